@@ -1,0 +1,133 @@
+#include "console.h"
+
+#include "bios_keys.h"
+#include "pc.h"
+
+namespace quellmark {
+
+namespace {
+
+struct ConsoleState {
+  unsigned char foreground = 7;
+  unsigned char background = 0;
+  // The scan code that the next getch returns, after it returned 0.
+  int pendingScan = -1;
+};
+
+ConsoleState console;
+
+void scrollUp(unsigned char blankAttribute) {
+  Pc& machine = pc();
+  for (int row = 1; row < kScreenRows; ++row) {
+    for (int col = 0; col < kScreenCols; ++col) machine.at(row - 1, col) = machine.at(row, col);
+  }
+  for (int col = 0; col < kScreenCols; ++col) machine.at(kScreenRows - 1, col) = {' ', blankAttribute};
+}
+
+// Moves the cursor down a row, scrolling at the bottom.
+void lineFeed(unsigned char blankAttribute) {
+  HardwareCursor& cursor = pc().cursor;
+  if (cursor.row >= kScreenRows - 1) {
+    cursor.row = kScreenRows - 1;
+    scrollUp(blankAttribute);
+  } else {
+    ++cursor.row;
+  }
+}
+
+// Writes one character at the cursor and moves on, wrapping past column 80.
+void putAtCursor(unsigned char ch, int attribute) {
+  Pc& machine = pc();
+  HardwareCursor& cursor = machine.cursor;
+  if (!cursor.onScreen()) return;
+  Cell& cell = machine.at(cursor.row, cursor.col);
+  cell.ch = ch;
+  if (attribute >= 0) cell.attr = static_cast<unsigned char>(attribute);
+  if (++cursor.col >= kScreenCols) {
+    cursor.col = 0;
+    lineFeed(cell.attr);
+  }
+}
+
+void backspace() {
+  HardwareCursor& cursor = pc().cursor;
+  if (cursor.col > 0) --cursor.col;
+}
+
+}  // namespace
+
+void resetConsole() {
+  const Pc& machine = pc();
+  const HardwareCursor& cursor = machine.cursor;
+  const unsigned char attr = cursor.onScreen() ? machine.at(cursor.row, cursor.col).attr : 7;
+  console = ConsoleState{};
+  console.foreground = attr & 0x0F;
+  console.background = (attr >> 4) & 0x07;
+}
+
+unsigned char currentAttribute() {
+  return static_cast<unsigned char>(console.background << 4 | console.foreground);
+}
+
+void clrscr() {
+  Pc& machine = pc();
+  machine.video.fill(Cell{' ', currentAttribute()});
+  machine.cursor.row = 0;
+  machine.cursor.col = 0;
+}
+
+void textcolor(int colour) { console.foreground = colour & 0x0F; }
+
+void textbackground(int colour) { console.background = colour & 0x07; }
+
+void gotoxy(int col, int row) {
+  if (col < 1 || col > kScreenCols || row < 1 || row > kScreenRows) return;
+  pc().cursor.row = row - 1;
+  pc().cursor.col = col - 1;
+}
+
+void writeDirect(std::string_view text) {
+  for (char c : text) {
+    const auto ch = static_cast<unsigned char>(c);
+    switch (ch) {
+      case '\a': pc().beep(); break;
+      case '\b': backspace(); break;
+      case '\r': pc().cursor.col = 0; break;
+      case '\n': lineFeed(currentAttribute()); break;
+      default: putAtCursor(ch, currentAttribute()); break;
+    }
+  }
+}
+
+void writeStandard(std::string_view text) {
+  for (char c : text) {
+    const auto ch = static_cast<unsigned char>(c);
+    HardwareCursor& cursor = pc().cursor;
+    switch (ch) {
+      case '\a': pc().beep(); break;
+      case '\b': backspace(); break;
+      case '\r': cursor.col = 0; break;
+      case '\n':
+        cursor.col = 0;
+        lineFeed(cursor.onScreen() ? pc().at(cursor.row, 0).attr : currentAttribute());
+        break;
+      default: putAtCursor(ch, -1); break;
+    }
+  }
+}
+
+int getch() {
+  if (console.pendingScan >= 0) {
+    const int scan = console.pendingScan;
+    console.pendingScan = -1;
+    return scan;
+  }
+  const KeyCode key = pc().readKey();
+  const unsigned char ch = keys::characterOf(key);
+  if (ch == 0) console.pendingScan = keys::scanOf(key);
+  return ch;
+}
+
+bool kbhit() { return console.pendingScan >= 0 || pc().keyWaiting(); }
+
+}  // namespace quellmark

@@ -1,0 +1,37 @@
+// The real terminal, through ncursesw: shows the PC's page in the top-left
+// 80x25 cells and turns the terminal's key sequences into BIOS key codes.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "terminal.h"
+
+namespace quellmark {
+
+class CursesTerminal : public Terminal {
+ public:
+  // Why this process cannot run on its standard input and output, if it
+  // cannot: not a terminal, TERM unset, unknown or too limited.
+  static std::optional<std::string> unusableReason();
+
+  // Takes over the terminal; the destructor gives it back as it was.
+  CursesTerminal();
+  ~CursesTerminal() override;
+  CursesTerminal(const CursesTerminal&) = delete;
+  CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+  void present(const Pc& machine) override;
+  void waitForKeys(std::deque<KeyCode>& queue) override;
+  bool pollKeys(std::deque<KeyCode>& queue) override;
+  void beep() override;
+  void sleepFor(std::chrono::microseconds duration) override;
+  std::chrono::microseconds elapsed() override;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace quellmark

@@ -1,0 +1,76 @@
+#include "popup.h"
+
+#include <cctype>
+
+#include "bios_keys.h"
+
+namespace quellmark {
+
+unsigned char highlightAttribute(unsigned char atrib) {
+  return static_cast<unsigned char>((atrib & 0x88) | (atrib & 0x07) << 4 | (atrib & 0x70) >> 4);
+}
+
+namespace {
+
+void drawItem(const pmenu& menu, int index, unsigned char attr) {
+  const mitem& item = menu.scrn[index];
+  writeInterior(menu.wpsave, item.r, item.c, item.t, attr);
+}
+
+void closeMenu(pmenu& menu) {
+  wn_close(menu.wpsave);
+  menu.winopn = 0;
+}
+
+}  // namespace
+
+int wn_popup(int mode, int row, int col, int width, int height, int atrib, int batrib,
+             pmenu* menu, int closeFlag) {
+  const auto interior = static_cast<unsigned char>(atrib);
+  if (menu->winopn == 0) {
+    menu->lndx = -1;
+    menu->wpsave = wn_open(mode, row, col, width, height, atrib, batrib);
+    if (menu->wpsave == nullptr) return kMenuCancelled;
+    for (const mitem* item = menu->scrn; item->r != kMenuEndRow; ++item) {
+      writeInterior(menu->wpsave, item->r, item->c, item->t, interior);
+    }
+    menu->winopn = 1;
+  }
+  int current = menu->lndx < menu->fm || menu->lndx > menu->lm ? menu->fm : menu->lndx;
+  for (;;) {
+    drawItem(*menu, current, highlightAttribute(interior));
+    const KeyCode key = v_getch();
+    switch (key) {
+      case keys::kEscape:
+        closeMenu(*menu);
+        return kMenuCancelled;
+      case keys::kEnter:
+        if (closeFlag != 0) closeMenu(*menu);
+        menu->lndx = static_cast<std::int16_t>(current);
+        return menu->scrn[current].rv;
+      case keys::kDown:
+      case keys::kRight:
+      case keys::kSpace:
+        drawItem(*menu, current, interior);
+        current = current == menu->lm ? menu->fm : current + 1;
+        break;
+      case keys::kUp:
+      case keys::kLeft:
+      case keys::kDelete:
+        drawItem(*menu, current, interior);
+        current = current == menu->fm ? menu->lm : current - 1;
+        break;
+      default: break;
+    }
+    const int typed = std::toupper(keys::characterOf(key));
+    for (int index = menu->fm; index <= menu->lm; ++index) {
+      if (typed != 0 && static_cast<unsigned char>(menu->scrn[index].t[0]) == typed) {
+        drawItem(*menu, current, interior);
+        current = index;
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace quellmark

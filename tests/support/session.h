@@ -1,0 +1,47 @@
+// Runs the program, or a part of it, against the scripted terminal and reads
+// the screen back.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "machine.h"
+#include "scripted_terminal.h"
+
+namespace quellmark::testing {
+
+// How a run ended: with an exit status, or waiting for a key after the
+// script ran out.
+struct Outcome {
+  std::optional<int> status;
+  std::string message;
+  bool waiting() const { return !status.has_value(); }
+};
+
+class Session {
+ public:
+  Session() : machine_(terminal_) {}
+
+  ScriptedTerminal& keys() { return terminal_; }
+  Pc& pc() { return machine_.pc(); }
+
+  Outcome run(const std::function<void()>& program);
+  // The whole program from power-on.
+  Outcome runProgram();
+
+  // The characters of a screen row, columns counted from 0.
+  std::string text(int row, int col = 0, int length = kScreenCols) const;
+  unsigned char attr(int row, int col) const { return machine_.pc().at(row, col).attr; }
+  // True when every cell of the run has the attribute.
+  bool attrRun(int row, int col, int length, unsigned char attribute) const;
+
+ private:
+  ScriptedTerminal terminal_;
+  Machine machine_;
+};
+
+// The text of a row of any page, e.g. of a kept frame.
+std::string rowText(const VideoPage& page, int row, int col = 0, int length = kScreenCols);
+
+}  // namespace quellmark::testing
