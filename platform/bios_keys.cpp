@@ -36,12 +36,18 @@ std::optional<unsigned char> scanForPrintable(unsigned char ch) {
 
 std::optional<KeyCode> keyForCharacter(unsigned char ch) {
   switch (ch) {
-    case 8: return kBackspace;
-    case 9: return kTab;
-    case 13: return kEnter;
-    case 27: return kEscape;
-    case 127: return static_cast<KeyCode>(0x0E7F);  // Ctrl-Backspace
-    default: break;
+    case 8:
+      return kBackspace;
+    case 9:
+      return kTab;
+    case 13:
+      return kEnter;
+    case 27:
+      return kEscape;
+    case 127:
+      return static_cast<KeyCode>(0x0E7F);  // Ctrl-Backspace
+    default:
+      break;
   }
   if (ch >= 1 && ch <= 26) {
     // Ctrl with a letter: the letter's scan code and the control character.

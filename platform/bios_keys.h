@@ -26,10 +26,16 @@ constexpr KeyCode kDelete = 0x5300;
 constexpr KeyCode kF1 = 0x3B00;
 
 // F1 to F10 have consecutive scan codes.
-constexpr KeyCode functionKey(int n) { return static_cast<KeyCode>((0x3A + n) << 8); }
+constexpr KeyCode functionKey(int n) {
+  return static_cast<KeyCode>((0x3A + n) << 8);
+}
 
-constexpr unsigned char characterOf(KeyCode key) { return key & 0xFF; }
-constexpr unsigned char scanOf(KeyCode key) { return key >> 8; }
+constexpr unsigned char characterOf(KeyCode key) {
+  return key & 0xFF;
+}
+constexpr unsigned char scanOf(KeyCode key) {
+  return key >> 8;
+}
 
 // The key a US keyboard gives for a character 0 to 127 (control characters
 // as Ctrl with their letter), or nothing for the few it cannot type.

@@ -21,7 +21,8 @@ void scrollUp(unsigned char blankAttribute) {
   for (int row = 1; row < kScreenRows; ++row) {
     for (int col = 0; col < kScreenCols; ++col) machine.at(row - 1, col) = machine.at(row, col);
   }
-  for (int col = 0; col < kScreenCols; ++col) machine.at(kScreenRows - 1, col) = {' ', blankAttribute};
+  for (int col = 0; col < kScreenCols; ++col)
+    machine.at(kScreenRows - 1, col) = {' ', blankAttribute};
 }
 
 // Moves the cursor down a row, scrolling at the bottom.
@@ -76,9 +77,13 @@ void clrscr() {
   machine.cursor.col = 0;
 }
 
-void textcolor(int colour) { console.foreground = colour & 0x0F; }
+void textcolor(int colour) {
+  console.foreground = colour & 0x0F;
+}
 
-void textbackground(int colour) { console.background = colour & 0x07; }
+void textbackground(int colour) {
+  console.background = colour & 0x07;
+}
 
 void gotoxy(int col, int row) {
   if (col < 1 || col > kScreenCols || row < 1 || row > kScreenRows) return;
@@ -90,11 +95,21 @@ void writeDirect(std::string_view text) {
   for (char c : text) {
     const auto ch = static_cast<unsigned char>(c);
     switch (ch) {
-      case '\a': pc().beep(); break;
-      case '\b': backspace(); break;
-      case '\r': pc().cursor.col = 0; break;
-      case '\n': lineFeed(currentAttribute()); break;
-      default: putAtCursor(ch, currentAttribute()); break;
+      case '\a':
+        pc().beep();
+        break;
+      case '\b':
+        backspace();
+        break;
+      case '\r':
+        pc().cursor.col = 0;
+        break;
+      case '\n':
+        lineFeed(currentAttribute());
+        break;
+      default:
+        putAtCursor(ch, currentAttribute());
+        break;
     }
   }
 }
@@ -104,14 +119,22 @@ void writeStandard(std::string_view text) {
     const auto ch = static_cast<unsigned char>(c);
     HardwareCursor& cursor = pc().cursor;
     switch (ch) {
-      case '\a': pc().beep(); break;
-      case '\b': backspace(); break;
-      case '\r': cursor.col = 0; break;
+      case '\a':
+        pc().beep();
+        break;
+      case '\b':
+        backspace();
+        break;
+      case '\r':
+        cursor.col = 0;
+        break;
       case '\n':
         cursor.col = 0;
         lineFeed(cursor.onScreen() ? pc().at(cursor.row, 0).attr : currentAttribute());
         break;
-      default: putAtCursor(ch, -1); break;
+      default:
+        putAtCursor(ch, -1);
+        break;
     }
   }
 }
@@ -128,6 +151,8 @@ int getch() {
   return ch;
 }
 
-bool kbhit() { return console.pendingScan >= 0 || pc().keyWaiting(); }
+bool kbhit() {
+  return console.pendingScan >= 0 || pc().keyWaiting();
+}
 
 }  // namespace quellmark

@@ -27,7 +27,6 @@ class CursesTerminal : public Terminal {
   bool pollKeys(std::deque<KeyCode>& queue) override;
   void beep() override;
   void sleepFor(std::chrono::microseconds duration) override;
-  std::chrono::microseconds elapsed() override;
 
  private:
   struct State;

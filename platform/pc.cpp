@@ -17,7 +17,9 @@ Pc& pc() {
   return *installed;
 }
 
-void installPc(Pc* machine) { installed = machine; }
+void installPc(Pc* machine) {
+  installed = machine;
+}
 
 KeyCode Pc::readKey() {
   if (keyboard_.empty()) {
@@ -29,16 +31,16 @@ KeyCode Pc::readKey() {
   return key;
 }
 
-bool Pc::keyWaiting() { return !keyboard_.empty() || terminal_.pollKeys(keyboard_); }
+bool Pc::keyWaiting() {
+  return !keyboard_.empty() || terminal_.pollKeys(keyboard_);
+}
 
 void Pc::discardTypeAhead() {
   while (keyWaiting()) keyboard_.clear();
 }
 
-void Pc::beep() { terminal_.beep(); }
-
-std::uint32_t Pc::ticks() {
-  return static_cast<std::uint32_t>(terminal_.elapsed().count() / kMicrosecondsPerTick);
+void Pc::beep() {
+  terminal_.beep();
 }
 
 void Pc::pauseTicks(double fraction) {

@@ -1,6 +1,6 @@
 // The PC the program runs on, held in memory: an 80x25 text video page of
 // code page 437 bytes with attribute bytes, the hardware cursor, the BIOS
-// keyboard queue, a tick counter and the speaker. A Terminal shows it.
+// keyboard queue, the timer and the speaker. A Terminal shows it.
 #pragma once
 
 #include <array>
@@ -60,8 +60,6 @@ class Pc {
   // Drops every key already typed ahead.
   void discardTypeAhead();
   void beep();
-  // BIOS ticks (18.2 a second) since start-up.
-  std::uint32_t ticks();
   // Shows the page and pauses for the given fraction of a tick.
   void pauseTicks(double fraction);
 

@@ -24,8 +24,8 @@ void closeMenu(pmenu& menu) {
 
 }  // namespace
 
-int wn_popup(int mode, int row, int col, int width, int height, int atrib, int batrib,
-             pmenu* menu, int closeFlag) {
+int wn_popup(int mode, int row, int col, int width, int height, int atrib, int batrib, pmenu* menu,
+             int closeFlag) {
   const auto interior = static_cast<unsigned char>(atrib);
   if (menu->winopn == 0) {
     menu->lndx = -1;
@@ -60,7 +60,8 @@ int wn_popup(int mode, int row, int col, int width, int height, int atrib, int b
         drawItem(*menu, current, interior);
         current = current == menu->fm ? menu->lm : current - 1;
         break;
-      default: break;
+      default:
+        break;
     }
     const int typed = std::toupper(keys::characterOf(key));
     for (int index = menu->fm; index <= menu->lm; ++index) {

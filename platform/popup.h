@@ -31,7 +31,7 @@ constexpr int kMenuCancelled = 99;
 // The interior attribute with foreground and background exchanged.
 unsigned char highlightAttribute(unsigned char atrib);
 
-int wn_popup(int mode, int row, int col, int width, int height, int atrib, int batrib,
-             pmenu* menu, int closeFlag);
+int wn_popup(int mode, int row, int col, int width, int height, int atrib, int batrib, pmenu* menu,
+             int closeFlag);
 
 }  // namespace quellmark

@@ -2,6 +2,8 @@
 
 namespace quellmark {
 
-void exitProgram(int status, std::string message) { throw ProgramExit{status, std::move(message)}; }
+void exitProgram(int status, std::string message) {
+  throw ProgramExit{status, std::move(message)};
+}
 
 }  // namespace quellmark

@@ -6,7 +6,9 @@
 
 namespace quellmark {
 
-void ScriptedTerminal::press(KeyCode key) { script_.push_back({key}); }
+void ScriptedTerminal::press(KeyCode key) {
+  script_.push_back({key});
+}
 
 void ScriptedTerminal::press(std::initializer_list<KeyCode> keys) {
   for (KeyCode key : keys) press(key);
@@ -20,7 +22,9 @@ void ScriptedTerminal::type(std::string_view text) {
   }
 }
 
-void ScriptedTerminal::typeAhead(std::initializer_list<KeyCode> keys) { script_.emplace_back(keys); }
+void ScriptedTerminal::typeAhead(std::initializer_list<KeyCode> keys) {
+  script_.emplace_back(keys);
+}
 
 void ScriptedTerminal::present(const Pc& machine) {
   frames_.push_back({machine.video, machine.cursor});
@@ -32,11 +36,13 @@ void ScriptedTerminal::waitForKeys(std::deque<KeyCode>& queue) {
   script_.pop_front();
 }
 
-bool ScriptedTerminal::pollKeys(std::deque<KeyCode>&) { return false; }
+bool ScriptedTerminal::pollKeys(std::deque<KeyCode>&) {
+  return false;
+}
 
 void ScriptedTerminal::sleepFor(std::chrono::microseconds duration) {
   ++pauses_;
-  clock_ += duration;
+  pausedFor_ += duration;
 }
 
 }  // namespace quellmark

@@ -32,11 +32,11 @@ class ScriptedTerminal : public Terminal {
   bool pollKeys(std::deque<KeyCode>& queue) override;
   void beep() override { ++beeps_; }
   void sleepFor(std::chrono::microseconds duration) override;
-  std::chrono::microseconds elapsed() override { return clock_; }
 
   const std::vector<Frame>& frames() const { return frames_; }
   int beeps() const { return beeps_; }
   int pauses() const { return pauses_; }
+  std::chrono::microseconds pausedFor() const { return pausedFor_; }
   bool scriptDone() const { return script_.empty(); }
 
  private:
@@ -44,7 +44,7 @@ class ScriptedTerminal : public Terminal {
   std::vector<Frame> frames_;
   int beeps_ = 0;
   int pauses_ = 0;
-  std::chrono::microseconds clock_{0};
+  std::chrono::microseconds pausedFor_{0};
 };
 
 }  // namespace quellmark

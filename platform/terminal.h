@@ -21,8 +21,6 @@ class Terminal {
   virtual bool pollKeys(std::deque<KeyCode>& queue) = 0;
   virtual void beep() = 0;
   virtual void sleepFor(std::chrono::microseconds duration) = 0;
-  // Time since the terminal started, for the BIOS tick counter.
-  virtual std::chrono::microseconds elapsed() = 0;
 };
 
 }  // namespace quellmark

@@ -152,7 +152,9 @@ void closeOne(WINDOWPTR window) {
   layer.stack.erase(layer.stack.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-bool isOpen(WINDOWPTR window) { return window != nullptr && stackIndex(window) < layer.stack.size(); }
+bool isOpen(WINDOWPTR window) {
+  return window != nullptr && stackIndex(window) < layer.stack.size();
+}
 
 void scrollInterior(WINDOW& window) {
   const ScreenRect& in = window.interior;
@@ -164,7 +166,9 @@ void scrollInterior(WINDOW& window) {
 
 }  // namespace
 
-void resetWindowLayer() { layer = WindowLayer{}; }
+void resetWindowLayer() {
+  layer = WindowLayer{};
+}
 
 int wn_init() {
   if (layer.running) return 0;
@@ -193,9 +197,8 @@ WINDOWPTR wn_open(int mode, int row, int col, int width, int height, int atrib, 
   if (window == nullptr) return nullptr;
   if (mode == kExplodingWindow && height > 1) explode(row, col, width, height, interior, border);
   drawWindow(*window, bordered);
-  if (mode == kShadowedWindow &&
-      !(openShadow(*window, row + 1, col + width + 2, 2, height + 2) &&
-        openShadow(*window, row + height + 2, col + 2, width, 1))) {
+  if (mode == kShadowedWindow && !(openShadow(*window, row + 1, col + width + 2, 2, height + 2) &&
+                                   openShadow(*window, row + height + 2, col + 2, width, 1))) {
     wn_close(window);
     return nullptr;
   }
@@ -255,13 +258,19 @@ int writeWindowText(WINDOWPTR window, std::string_view text) {
           scrollInterior(w);
         }
         break;
-      case '\r': w.textCol = 0; break;
+      case '\r':
+        w.textCol = 0;
+        break;
       case '\b':
       case 127:
         if (w.textCol > 0) writeInterior(window, w.textRow, --w.textCol, " ", w.atrib);
         break;
-      case '\t': w.textCol = (w.textCol / kTabWidth + 1) * kTabWidth; break;
-      case '\a': pc().beep(); break;
+      case '\t':
+        w.textCol = (w.textCol / kTabWidth + 1) * kTabWidth;
+        break;
+      case '\a':
+        pc().beep();
+        break;
       default:
         writeInterior(window, w.textRow, w.textCol, std::string_view(&c, 1), w.atrib);
         ++w.textCol;
@@ -271,7 +280,9 @@ int writeWindowText(WINDOWPTR window, std::string_view text) {
   return 1;
 }
 
-void v_cls(int attribute) { pc().video.fill(Cell{' ', static_cast<unsigned char>(attribute)}); }
+void v_cls(int attribute) {
+  pc().video.fill(Cell{' ', static_cast<unsigned char>(attribute)});
+}
 
 void v_locate(int /*page*/, int row, int col) {
   pc().cursor.row = std::clamp(row, 0, kScreenRows);
@@ -289,6 +300,8 @@ void v_wca(int /*page*/, int ch, int attribute, int count) {
   }
 }
 
-KeyCode v_getch() { return pc().readKey(); }
+KeyCode v_getch() {
+  return pc().readKey();
+}
 
 }  // namespace quellmark
