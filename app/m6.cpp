@@ -1,5 +1,6 @@
 #include "m6.h"
 
+#include "backdrop.h"
 #include "console.h"
 #include "exit_dialog.h"
 #include "main_menu.h"
@@ -9,15 +10,6 @@
 namespace quellmark::m6 {
 
 namespace {
-
-constexpr int kLightShade = 176;
-
-void drawBackdrop(int attribute) {
-  for (int i = 0; i < kScreenRows; ++i) {
-    v_locate(0, i, 0);
-    v_wca(0, kLightShade, attribute, kScreenCols);
-  }
-}
 
 struct OpeningWindows {
   WINDOWPTR w1;
