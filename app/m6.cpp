@@ -5,6 +5,7 @@
 #include "exit_dialog.h"
 #include "main_menu.h"
 #include "program_exit.h"
+#include "program_information.h"
 #include "window.h"
 
 namespace quellmark::m6 {
@@ -57,8 +58,10 @@ void main() {
         exitDialog();
         break;
       case 2:
-      case 3:
         closeOpeningWindows(opening);
+        break;
+      case 3:
+        programInformation(opening.w1, opening.w2);
         break;
       default:
         wn_exit();
