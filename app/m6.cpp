@@ -1,23 +1,16 @@
 #include "m6.h"
 
+#include "backdrop.h"
 #include "console.h"
 #include "exit_dialog.h"
 #include "main_menu.h"
 #include "program_exit.h"
+#include "program_information.h"
 #include "window.h"
 
 namespace quellmark::m6 {
 
 namespace {
-
-constexpr int kLightShade = 176;
-
-void drawBackdrop(int attribute) {
-  for (int i = 0; i < kScreenRows; ++i) {
-    v_locate(0, i, 0);
-    v_wca(0, kLightShade, attribute, kScreenCols);
-  }
-}
 
 struct OpeningWindows {
   WINDOWPTR w1;
@@ -65,8 +58,10 @@ void main() {
         exitDialog();
         break;
       case 2:
-      case 3:
         closeOpeningWindows(opening);
+        break;
+      case 3:
+        programInformation(opening.w1, opening.w2);
         break;
       default:
         wn_exit();

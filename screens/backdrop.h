@@ -1,0 +1,9 @@
+// The light-shade backdrop behind the opening screen and the help menu.
+#pragma once
+
+namespace quellmark::m6 {
+
+// Fills every row of the screen with the light shade block in the attribute.
+void drawBackdrop(int attribute);
+
+}  // namespace quellmark::m6
