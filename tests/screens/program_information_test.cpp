@@ -32,18 +32,8 @@ std::string shades(int count) {
   return std::string(static_cast<std::size_t>(count), '\xB0');
 }
 
-// Each test is a fresh run of the program, so the menu records start as the
-// program image holds them, whatever an earlier test left open.
 class FreshProgram : public ::testing::Test {
  protected:
-  FreshProgram() {
-    for (pmenu* menu : {&m6::intelc, &m6::info}) {
-      menu->wpsave = nullptr;
-      menu->winopn = 0;
-      menu->lndx = 0;
-    }
-  }
-
   // The opening key, then choice 3 of the main menu.
   void openInfoMenu() { session.keys().press({kAnyKey, kThree, keys::kEnter}); }
 

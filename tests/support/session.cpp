@@ -1,9 +1,19 @@
 #include "session.h"
 
+#include "info_menu.h"
 #include "m6.h"
+#include "main_menu.h"
 #include "program_exit.h"
 
 namespace quellmark::testing {
+
+Session::Session() : machine_(terminal_) {
+  for (pmenu* menu : {&m6::intelc, &m6::info}) {
+    menu->wpsave = nullptr;
+    menu->winopn = 0;
+    menu->lndx = 0;
+  }
+}
 
 Outcome Session::run(const std::function<void()>& program) {
   try {

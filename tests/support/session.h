@@ -21,7 +21,9 @@ struct Outcome {
 
 class Session {
  public:
-  Session() : machine_(terminal_) {}
+  // A fresh run of the program: the menu records start as the program image
+  // holds them, whatever an earlier session in this process left open.
+  Session();
 
   ScriptedTerminal& keys() { return terminal_; }
   Pc& pc() { return machine_.pc(); }
