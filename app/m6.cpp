@@ -5,6 +5,7 @@
 #include "main_menu.h"
 #include "program_exit.h"
 #include "window.h"
+#include "worksheet.h"
 
 namespace quellmark::m6 {
 
@@ -52,6 +53,7 @@ void closeOpeningWindows(const OpeningWindows& windows) {
 }  // namespace
 
 void main() {
+  Worksheet sheet;
   for (;;) {
     wn_init();
     const OpeningWindows opening = drawOpeningScreen();
@@ -65,6 +67,8 @@ void main() {
         exitDialog();
         break;
       case 2:
+        courtWorksheet(opening.w1, opening.w2, sheet);
+        break;
       case 3:
         closeOpeningWindows(opening);
         break;
