@@ -104,6 +104,16 @@ TEST(TextField, WidthIsCutToWhatTheBufferHolds) {
   EXPECT_EQ(session.text(4, 19, 4), "abc ");
 }
 
+TEST(TextField, RunInAWindowNotOpenEndsWithTheBadHandleMessage) {
+  Session session;
+  WINDOWPTR w = openWindow();
+  wn_close(w);
+  char buffer[4] = "";
+  const auto outcome = session.run([&] { runField(w, buffer, 3); });
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(session.text(0, 0, 37), "wn_gtext called with a bad handle!!  ");
+}
+
 TEST(TextField, OtherModesDoNothing) {
   Session session;
   char buffer[4] = "abc";

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,18 @@ void makeStale(char (&text)[N]) {
 }
 
 // The worksheet entered as the main loop enters it, over the notice and
-// title windows, with strings left from an earlier run.
+// title windows.
+testing::Outcome runWorksheet(Session& session, m6::Worksheet& sheet) {
+  return session.run([&sheet] {
+    wn_init();
+    WINDOWPTR w1 = wn_open(kPlainWindow, 1, 9, 60, 21, 112, 7);
+    wn_puts(w1, 20, 23, " HIT ANY KEY");
+    WINDOWPTR w2 = wn_open(kShadowedWindow, 3, 17, 46, 6, 30, 30);
+    m6::courtWorksheet(w1, w2, sheet);
+  });
+}
+
+// With strings left from an earlier run.
 class WorksheetTest : public ::testing::Test {
  protected:
   WorksheetTest() {
@@ -57,15 +69,7 @@ class WorksheetTest : public ::testing::Test {
     makeStale(sheet.year);
   }
 
-  testing::Outcome run() {
-    return session.run([this] {
-      wn_init();
-      WINDOWPTR w1 = wn_open(kPlainWindow, 1, 9, 60, 21, 112, 7);
-      wn_puts(w1, 20, 23, " HIT ANY KEY");
-      WINDOWPTR w2 = wn_open(kShadowedWindow, 3, 17, 46, 6, 30, 30);
-      m6::courtWorksheet(w1, w2, sheet);
-    });
-  }
+  testing::Outcome run() { return runWorksheet(session, sheet); }
 
   void enter(int times) {
     for (int i = 0; i < times; ++i) keys().press(keys::kEnter);
@@ -391,6 +395,48 @@ TEST_F(WorksheetTest, HelpKeyShowsNothing) {
   run();
   EXPECT_EQ(atWait(1).video, atWait(0).video);
   EXPECT_EQ(atWait(1).cursor, atWait(0).cursor);
+}
+
+// Whatever is typed, each string ends within its array, empty or as long as
+// its field.
+TEST(WorksheetStrings, RandomKeysNeverOverrunAString) {
+  std::mt19937 random(1994);
+  const std::vector<KeyCode> pool = {keys::kEnter,    keys::kTab,    keys::kShiftTab, keys::kUp,
+                                     keys::kDown,     keys::kLeft,   keys::kRight,    keys::kHome,
+                                     keys::kEnd,      keys::kDelete, keys::kInsert,   keys::kF1,
+                                     keys::kBackspace};
+  for (int round = 0; round < 40; ++round) {
+    Session session;
+    m6::Worksheet sheet;
+    std::memset(&sheet, 'Q', sizeof sheet);
+    for (int press = 0; press < 400; ++press) {
+      const int pick = std::uniform_int_distribution<int>(0, 9)(random);
+      if (pick == 0) {
+        session.keys().press(static_cast<KeyCode>(random()));
+      } else if (pick <= 2) {
+        session.keys().press(pool[random() % pool.size()]);
+      } else {
+        session.keys().press(static_cast<KeyCode>(0x1E00 | (32 + random() % 95)));
+      }
+    }
+    runWorksheet(session, sheet);
+    const auto check = [](std::string_view name, const char* text, std::size_t size,
+                          std::size_t width) {
+      const auto length = static_cast<std::size_t>(std::find(text, text + size, '\0') - text);
+      EXPECT_LT(length, size) << name;
+      EXPECT_TRUE(length == 0 || length == width) << name << " " << length;
+    };
+    check("court", sheet.court, sizeof sheet.court, 44);
+    check("cause", sheet.cause, sizeof sheet.cause, 38);
+    check("county", sheet.county, sizeof sheet.county, 15);
+    check("matter", sheet.matter, sizeof sheet.matter, 40);
+    check("pet", sheet.pet, sizeof sheet.pet, 39);
+    check("resp", sheet.resp, sizeof sheet.resp, 39);
+    check("chldrn", sheet.chldrn, sizeof sheet.chldrn, 41);
+    check("month", sheet.month, sizeof sheet.month, 8);
+    check("day", sheet.day, sizeof sheet.day, 2);
+    check("year", sheet.year, sizeof sheet.year, 4);
+  }
 }
 
 TEST(WorksheetInTheMainLoop, ChoiceTwoShowsTheCaptionThenTheNextPass) {
