@@ -103,6 +103,28 @@ void showHelp(std::string_view help) {
   wn_close(line);
 }
 
+// Edits until a key ends the field, and returns that key.
+KeyCode edit(const WIFLD& field, FieldEditor& editor) {
+  for (;;) {
+    placeCursor(field, editor);
+    const KeyCode key = v_getch();
+    switch (editField(editor, key)) {
+      case FieldAction::kEnd:
+        return key;
+      case FieldAction::kRefuse:
+        pc().beep();
+        pc().discardTypeAhead();
+        break;
+      case FieldAction::kHelp:
+        showHelp(textOf(field.help));
+        break;
+      case FieldAction::kNone:
+        break;
+    }
+    drawCells(field, editor);
+  }
+}
+
 int runField(const WIFLD& field) {
   const int cells = cellsOf(field);
   if (cells == 0) {
@@ -111,20 +133,7 @@ int runField(const WIFLD& field) {
   }
   const HardwareCursor before = pc().cursor;
   FieldEditor editor = drawField(field, cells);
-  KeyCode key;
-  for (;;) {
-    placeCursor(field, editor);
-    key = v_getch();
-    const FieldAction action = editField(editor, key);
-    if (action == FieldAction::kEnd) break;
-    if (action == FieldAction::kRefuse) {
-      pc().beep();
-      pc().discardTypeAhead();
-    } else if (action == FieldAction::kHelp) {
-      showHelp(textOf(field.help));
-    }
-    drawCells(field, editor);
-  }
+  const KeyCode key = edit(field, editor);
   storeField(editor, field.buffer);
   pc().cursor = {before.row, before.col, kNormalCursor};
   return key;
