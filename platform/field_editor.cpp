@@ -8,9 +8,6 @@ namespace quellmark {
 
 namespace {
 
-constexpr unsigned char kEnterCharacter = 13;
-constexpr unsigned char kEscapeCharacter = 27;
-
 std::size_t textLength(std::span<const char> buffer) {
   return static_cast<std::size_t>(std::find(buffer.begin(), buffer.end(), '\0') - buffer.begin());
 }

@@ -14,6 +14,10 @@ namespace quellmark {
 // The widest field a form runs; a wider one is skipped.
 constexpr int kMaxFieldWidth = 79;
 
+// Whatever key yields these characters ends a field as Enter or Escape.
+constexpr unsigned char kEnterCharacter = 13;
+constexpr unsigned char kEscapeCharacter = 27;
+
 struct FieldEditor {
   std::array<char, kMaxFieldWidth> cells{};
   int width = 1;

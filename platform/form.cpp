@@ -26,8 +26,6 @@ constexpr CursorShape kNormalCursor{6, 7};
 constexpr int kBottomRow = kScreenRows - 1;
 constexpr int kLineAttribute = 0x70;  // the help and accept lines
 constexpr std::string_view kAcceptPrompt = "[Press ENTER to Accept, any other key to Edit]";
-constexpr unsigned char kEnterCharacter = 13;
-constexpr unsigned char kEscapeCharacter = 27;
 
 // The forms made and not yet freed: a handle is good only while it is here.
 std::vector<std::unique_ptr<DataEntryForm>> openForms;
