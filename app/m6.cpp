@@ -7,6 +7,7 @@
 #include "program_exit.h"
 #include "program_information.h"
 #include "window.h"
+#include "worksheet.h"
 
 namespace quellmark::m6 {
 
@@ -45,6 +46,7 @@ void closeOpeningWindows(const OpeningWindows& windows) {
 }  // namespace
 
 void main() {
+  Worksheet sheet;
   for (;;) {
     wn_init();
     const OpeningWindows opening = drawOpeningScreen();
@@ -58,7 +60,7 @@ void main() {
         exitDialog();
         break;
       case 2:
-        closeOpeningWindows(opening);
+        courtWorksheet(opening.w1, opening.w2, sheet);
         break;
       case 3:
         programInformation(opening.w1, opening.w2);

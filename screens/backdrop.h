@@ -1,4 +1,5 @@
-// The light-shade backdrop behind the opening screen and the help menu.
+// The light-shade backdrop behind the opening screen, the help menu and the
+// worksheet.
 #pragma once
 
 namespace quellmark::m6 {

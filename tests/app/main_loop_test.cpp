@@ -11,7 +11,6 @@ namespace {
 using testing::rowText;
 using testing::Session;
 
-constexpr unsigned char kShade = 176;
 constexpr unsigned char kMenuItem = 14;
 constexpr unsigned char kMenuHighlight = 104;
 // Screen rows of the three choices of the main menu.
