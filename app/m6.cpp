@@ -4,6 +4,7 @@
 #include "exit_dialog.h"
 #include "main_menu.h"
 #include "program_exit.h"
+#include "quick_calculation.h"
 #include "window.h"
 
 namespace quellmark::m6 {
@@ -52,6 +53,7 @@ void closeOpeningWindows(const OpeningWindows& windows) {
 }  // namespace
 
 void main() {
+  screens::QuickQuantities quantities;
   for (;;) {
     wn_init();
     const OpeningWindows opening = drawOpeningScreen();
@@ -61,7 +63,7 @@ void main() {
     const int rv = wn_popup(kPlainWindow, 3, 14, 51, 17, wat, bat, &intelc, 1);
     switch (rv) {
       case 1:
-        closeOpeningWindows(opening);
+        screens::quickCalculation(opening.w1, opening.w2, quantities);
         exitDialog();
         break;
       case 2:
