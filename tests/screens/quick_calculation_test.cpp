@@ -38,10 +38,11 @@ class QuickCalculation : public ::testing::Test {
   void chooseQuickCalculation() { session.keys().press({'x', keys::kEnter}); }
 
   void typeEntries(const Entries& e) {
-    for (const std::string* entry : {&e.Ncust, &e.Med, &e.ChldSuppt, &e.Cust, &e.Med2,
-                                     &e.ChldSuppt2, &e.Children, &e.Number}) {
-      session.keys().type(*entry + "\r");
-    }
+    typeLines({e.Ncust, e.Med, e.ChldSuppt, e.Cust, e.Med2, e.ChldSuppt2, e.Children, e.Number});
+  }
+  // Each line ended by Enter.
+  void typeLines(std::initializer_list<std::string> lines) {
+    for (const std::string& line : lines) session.keys().type(line + "\r");
   }
 
   // Runs the program to the exit dialog's first key wait, the results on the screen.
@@ -294,6 +295,230 @@ INSTANTIATE_TEST_SUITE_P(
                                    " Does not Apply",
                                    " Does not Apply"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuickCalculation, FullAnalysisWithTheSplitCustodyTable) {
+  chooseQuickCalculation();
+  typeEntries(kWorkedCase5);
+  session.keys().press('x');  // for the full analysis
+  runToResults();
+
+  // The note under the entries, then the wait for a key.
+  const auto& frames = session.keys().frames();
+  const VideoPage& note = frames[frames.size() - 2].video;
+  EXPECT_EQ(rowText(note, 10, 63, 9), "$ 2000.00");
+  EXPECT_EQ(rowText(note, 19, 10, 54), "  Case involves Total Adjusted Gross Income in Excess ");
+  EXPECT_EQ(rowText(note, 20, 14, 45), " of $2,000.  TYPE ANY KEY FOR FULL ANALYSIS. ");
+  EXPECT_EQ(note[19 * 80 + 10].attr, kLightCyan);
+  EXPECT_EQ(note[20 * 80 + 57].attr, kLightCyan);
+  EXPECT_EQ(rowText(note, 16, 0, 80), std::string(80, ' ')) << "no schedule results";
+
+  // The second screen, cleared in light cyan on black.
+  expectText(1, 1, std::string(80, ' '), kLightCyan);
+  expectText(28, 2, " INCOME - SUPPORT INFORMATION ", kYellowOnBlue);
+  expectText(6, 4, " THE COMBINED GROSS INCOME OF THE PARENTS IS", kLightCyan);
+  expectText(50, 4, "................ $2000.00 ", kLightCyan);
+  // Direct output: the figures are light red like their labels.
+  expectText(13, 6, " Total Support per week for One Child is:           $268", kLightRed);
+  expectText(13, 7, " Total Support per week for Two Children is:        $403", kLightRed);
+  expectText(13, 8, " Total Support per Week for Three Children is:      $503", kLightRed);
+  expectText(13, 9, " Total Support per Week for Four Children is:       $566", kLightRed);
+  expectText(13, 10, " Total Support per Week for Five or more Children:  $661", kLightRed);
+  for (int row = 6; row <= 10; ++row) expectText(69, row, std::string(12, ' '), kLightCyan);
+  expectText(21, 12, " NONCUSTODIAL PARENT'S PORTION OF SUPPORT ", kYellowOnBlue);
+  expectText(13, 14, "Non-Custodial Parent's Percentage of Support........75.00% ", kLightCyan);
+  expectText(13, 15, "Custodial Parent's Percentage of Support............25.00% ", kLightCyan);
+  expectText(15, 17, " SUPPORT AMOUNTS ", kYellowOnBlue);
+  expectText(46, 17, " SOLE CUSTODY ", kYellowOnBlue);
+  expectText(62, 17, " SPLIT CUSTODY ", kYellowOnBlue);
+
+  // Label in light red, the sole amount by standard output in the screen's
+  // light cyan with its "$" at column 52, the split amount in light red at 65.
+  const std::vector<std::vector<std::string>> rows = {
+      {"Support Order for One Child", "................. $201.35", "$134.23"},
+      {"Support Order for Two Children", ".............. $302.02", "$201.35"},
+      {"Support Order for Three Children", "............ $377.53", "$251.69"},
+      {"Support Order for Four Children", "............. $424.72", "$283.15"},
+      {"Support Order for Five or more Children", "..... $496.08", "$330.72"},
+  };
+  for (int i = 0; i < 5; ++i) {
+    const int row = 19 + i;
+    const auto& [label, sole, split] = std::tie(rows[i][0], rows[i][1], rows[i][2]);
+    expectText(7, row, label, kLightRed);
+    expectText(7 + static_cast<int>(label.size()), row, sole, kLightCyan);
+    EXPECT_EQ(textAt(52, row, 1), "$");
+    expectText(65, row, split, kLightRed);
+    expectText(72, row, std::string(9, ' '), kLightCyan);
+  }
+  expectText(1, 18, std::string(80, ' '), kLightCyan);
+  expectText(1, 24, std::string(80, ' '), kLightCyan);
+  EXPECT_EQ(currentAttribute(), kLightRed);
+}
+
+TEST_F(QuickCalculation, FullAnalysisOfTheSecondWorkedHighIncomeCase) {
+  chooseQuickCalculation();
+  typeEntries({"2500", "50", "0", "1500", "25", "0", "4", "2"});
+  session.keys().press('x');
+  runToResults();
+
+  EXPECT_EQ(textAt(67, 4, 9), "$3925.00 ");
+  const char* totals[] = {"$329", "$493", "$616", "$693", "$810"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(textAt(65, 6 + i, 5), totals[i] + std::string(" "));
+  EXPECT_EQ(textAt(65, 14, 7), "62.42% ");
+  EXPECT_EQ(textAt(65, 15, 7), "37.58% ");
+  const char* sole[] = {"$205.21", "$307.82", "$384.77", "$432.87", "$505.59"};
+  const char* split[] = {"$102.61", "$153.91", "$192.39", "$216.43", "$252.80"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(textAt(52, 19 + i, 8), sole[i] + std::string(" ")) << "row " << 19 + i;
+    EXPECT_EQ(textAt(65, 19 + i, 8), split[i] + std::string(" ")) << "row " << 19 + i;
+  }
+}
+
+TEST_F(QuickCalculation, ExactlyTwoThousandWithNoChildWithThePayerGivesTheSingleColumnList) {
+  chooseQuickCalculation();
+  typeEntries({"2000", "0", "0", "0", "0", "0", "1", "0"});
+  session.keys().press('x');
+  runToResults();
+
+  EXPECT_EQ(textAt(13, 6, 57), " Total Support per week for One Child is:           $268 ");
+  EXPECT_EQ(textAt(65, 14, 8), "100.00% ");
+  EXPECT_EQ(textAt(65, 15, 6), "0.00% ");
+  expectText(1, 17 + 5, std::string(80, ' '), kLightCyan);  // row 22: below the list
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"   Support Order for One child", ".................$268.47"},
+      {"   Support Order for Two Children", "..............$402.70"},
+      {"   Support Order for Three Children", "............$503.37"},
+      {"   Support Order for Four Children", ".............$566.30"},
+      {"   Support Order for Five or more Children", ".....$661.43"},
+  };
+  for (int i = 0; i < 5; ++i) {
+    const int row = 17 + i;
+    const auto& [label, sole] = rows[i];
+    expectText(14, row, label, kLightRed);
+    expectText(14 + static_cast<int>(label.size()), row, sole + " ", kLightCyan);
+    EXPECT_EQ(textAt(61, row, 1), "$");
+  }
+  EXPECT_EQ(textAt(1, 17, 80).find("SUPPORT AMOUNTS"), std::string::npos) << "no heading";
+  EXPECT_EQ(currentAttribute(), kLightRed);
+}
+
+TEST_F(QuickCalculation, NoChildrenButSomeWithThePayerLeavesTheSplitAmountsWithoutResult) {
+  chooseQuickCalculation();
+  typeEntries({"2000", "0", "0", "0", "0", "0", "0", "1"});
+  session.keys().press('x');
+  runToResults();
+
+  for (int row = 19; row <= 23; ++row) {
+    EXPECT_EQ(textAt(52, row, 1), "$") << "the sole amount stands: row " << row;
+    expectText(65, row, "Does not Apply", kLightRed);
+    EXPECT_EQ(textAt(79, row, 2), "  ");
+  }
+  EXPECT_EQ(textAt(52, 19, 8), "$268.47 ");
+  EXPECT_FALSE(showsNonFinite());
+}
+
+TEST_F(QuickCalculation, AKeyWithoutACharacterAtTheNoteAlsoAnswersTheExitDialogsFirstWait) {
+  chooseQuickCalculation();
+  typeEntries(kWorkedCase5);
+  session.keys().press(keys::kF1);
+  runToResults();
+  EXPECT_EQ(textAt(21, 16, 39), "DO YOU WANT TO RETURN TO THE MAIN MENU?");
+  EXPECT_EQ(textAt(28, 2, 30), " INCOME - SUPPORT INFORMATION ") << "over the full analysis";
+}
+
+// Standard output keeps the colours in which the screen was cleared: after an
+// earlier calculation those are the light red on black it left current.
+TEST_F(QuickCalculation, ALaterShowingClearsInTheColoursTheLastOneLeft) {
+  chooseQuickCalculation();
+  typeEntries(kWorkedCase5);
+  // A key for the full analysis, then the exit dialog's wait and its "continue".
+  session.keys().press({'x', 'x', 'x'});
+  chooseQuickCalculation();
+  typeEntries(kWorkedCase1);
+  session.keys().press({'x', 'x'});
+  chooseQuickCalculation();
+  typeEntries(kWorkedCase1);
+  runToResults();
+
+  expectText(1, 1, std::string(80, ' '), kLightRed);
+  expectText(46, 3, "$ 600", kLightRed);
+  expectText(55, 6, "$ 570.00", kLightRed);
+  expectText(64, 11, "$ 960.00", kLightRed);
+  expectText(69, 14, "2", kLightRed);
+  expectText(62, 18, " 59.38%", kLightRed);
+  expectText(63, 23, " $ 131.22", kLightRed);
+  expectText(5, 18, "Non-Custodial Parent", kYellow);
+  expectText(1, 11, "THE COMBINED", kLightCyan);
+}
+
+TEST_F(QuickCalculation, NumbersTypedAheadOnOneLineFillTheNextEntries) {
+  chooseQuickCalculation();
+  typeLines({"1000 50", "10", "400", "10", "0", "2", "0"});
+  runToResults();
+  expectText(46, 3, "$ 1000 50 ", kGrey);
+  EXPECT_EQ(textAt(38, 4, 43), "$ " + std::string(41, ' ')) << "nothing echoed after it";
+  EXPECT_EQ(textAt(55, 6, 9), "$ 940.00 ");
+}
+
+TEST_F(QuickCalculation, EnterAloneLeavesTheEntryWaitingAtColumnOneOfTheNextRow) {
+  chooseQuickCalculation();
+  session.keys().press(keys::kEnter);
+  session.keys().type("6001\b");
+  typeLines({"", "20", "10", "400", "10", "0", "2", "0"});
+  runToResults();
+
+  // Frames 0 and 1 wait at the opening screen and the main menu, frame 2 at
+  // the first entry, frame 3 after Enter alone.
+  const Frame& afterEnter = session.keys().frames()[3];
+  EXPECT_EQ(afterEnter.cursor.row, 3);
+  EXPECT_EQ(afterEnter.cursor.col, 0);
+  EXPECT_EQ(rowText(afterEnter.video, 2, 45, 35), "$ " + std::string(33, ' '));
+  EXPECT_EQ(rowText(afterEnter.video, 3), std::string(80, ' ')) << "the line end changes nothing";
+  // After "6001" and Backspace.
+  const Frame& afterBackspace = session.keys().frames()[8];
+  EXPECT_EQ(rowText(afterBackspace.video, 3, 0, 5), "600  ");
+  EXPECT_EQ(afterBackspace.cursor.col, 3);
+
+  expectText(1, 4, "600      ", kGrey);
+  expectText(10, 4, "Medical Insurance..........", kLightRed);
+  EXPECT_EQ(textAt(55, 6, 9), "$ 570.00 ");
+}
+
+TEST_F(QuickCalculation, RefusedEntriesAreTypedAgainAtTheirOwnPlace) {
+  chooseQuickCalculation();
+  typeLines({"abc", "600", "1,250", "20", "12abc", "10", "INF", "400", "-NAN", "10", "1e999", "0",
+             "NAN", "2", "+INF 3", "0"});
+  runToResults();
+
+  EXPECT_EQ(session.keys().beeps(), 8);
+  // The wait after "abc" and Enter: the echo is gone, the cursor back after "$ ".
+  const Frame& retry = session.keys().frames()[2 + 4];
+  EXPECT_EQ(retry.cursor.row, 2);
+  EXPECT_EQ(retry.cursor.col, 47);
+  EXPECT_EQ(rowText(retry.video, 2, 45, 35), "$ " + std::string(33, ' '));
+  EXPECT_EQ(rowText(retry.video, 3), std::string(80, ' '));
+
+  // Only the accepted entries stand, and the figures are worked case 1's.
+  auto entry = [&](int col, int row, const std::string& text) {
+    EXPECT_EQ(textAt(col, row, 81 - col), text + std::string(81 - col - text.size(), ' '))
+        << "at column " << col << ", row " << row;
+  };
+  entry(46, 3, "$ 600");
+  entry(38, 4, "$ 20");
+  entry(38, 5, "$ 10");
+  entry(46, 7, "$ 400");
+  entry(38, 8, "$ 10");
+  entry(38, 9, "$ 0");
+  entry(69, 14, "2");
+  entry(69, 15, "0");
+  entry(55, 6, "$ 570.00");
+  entry(55, 10, "$ 390.00");
+  entry(64, 11, "$ 960.00");
+  entry(62, 18, " 59.38%");
+  entry(63, 22, " $ 221.00");
+  entry(63, 23, " $ 131.22");
+  entry(63, 24, " Does not Apply");
+  EXPECT_FALSE(showsNonFinite());
+}
 
 }  // namespace
 }  // namespace quellmark
