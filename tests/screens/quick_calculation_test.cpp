@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -67,7 +66,11 @@ class QuickCalculation : public ::testing::Test {
   bool showsNonFinite() const {
     std::string text;
     for (int row = 0; row < kScreenRows; ++row) text += session.text(row);
-    return std::regex_search(text, std::regex("inf|nan(?!ce)"));
+    if (text.find("inf") != std::string::npos) return true;
+    for (auto at = text.find("nan"); at != std::string::npos; at = text.find("nan", at + 1)) {
+      if (text.compare(at, 5, "nance") != 0) return true;
+    }
+    return false;
   }
 
   Session session;
