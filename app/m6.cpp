@@ -6,6 +6,7 @@
 #include "main_menu.h"
 #include "program_exit.h"
 #include "program_information.h"
+#include "quick_calculation.h"
 #include "window.h"
 #include "worksheet.h"
 
@@ -38,15 +39,11 @@ OpeningWindows drawOpeningScreen() {
   return {w1, w2};
 }
 
-void closeOpeningWindows(const OpeningWindows& windows) {
-  wn_close(windows.w1);
-  wn_close(windows.w2);
-}
-
 }  // namespace
 
 void main() {
   Worksheet sheet;
+  QuickQuantities quantities;
   for (;;) {
     wn_init();
     const OpeningWindows opening = drawOpeningScreen();
@@ -56,7 +53,7 @@ void main() {
     const int rv = wn_popup(kPlainWindow, 3, 14, 51, 17, wat, bat, &intelc, 1);
     switch (rv) {
       case 1:
-        closeOpeningWindows(opening);
+        quickCalculation(opening.w1, opening.w2, quantities);
         exitDialog();
         break;
       case 2:

@@ -1,6 +1,7 @@
 #include "machine.h"
 
 #include "console.h"
+#include "standard_input.h"
 #include "window.h"
 
 namespace quellmark {
@@ -8,6 +9,7 @@ namespace quellmark {
 Machine::Machine(Terminal& terminal) : pc_(terminal) {
   installPc(&pc_);
   resetConsole();
+  resetStandardInput();
   resetWindowLayer();
 }
 

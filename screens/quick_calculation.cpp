@@ -1,0 +1,239 @@
+#include "quick_calculation.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "console.h"
+#include "standard_input.h"
+
+namespace quellmark::m6 {
+
+namespace {
+
+// What stands in a figure's place, its dollar or percent sign included,
+// where the guideline formulas give no result for the entries.
+constexpr std::string_view kDoesNotApply = "Does not Apply";
+
+std::string figureText(std::string_view figureFormat, const std::optional<double>& value) {
+  return value ? format(figureFormat, *value) : std::string(kDoesNotApply);
+}
+
+// A figure after its leader, by standard output.
+void printFigure(std::string_view leader, std::string_view figureFormat,
+                 const std::optional<double>& value) {
+  writeStandard(leader);
+  writeStandard(figureText(figureFormat, value));
+}
+
+// A figure after its label, by direct output.
+void cprintFigure(std::string_view label, std::string_view figureFormat,
+                  const std::optional<double>& value) {
+  writeDirect(label);
+  writeDirect(figureText(figureFormat, value));
+}
+
+void colours(int foreground, int background) {
+  textcolor(foreground);
+  textbackground(background);
+}
+
+// A "$ " prompt at (col, row) and the entry read right after it.
+void readAmount(int col, int row, double* quantity) {
+  gotoxy(col, row);
+  printf("$ ");
+  scanf("%lf", quantity);
+}
+
+// The three figures of one parent and the available income formed from them.
+void readParent(int row, std::string_view incomeLabel, double* income, double* medical,
+                double* other) {
+  gotoxy(5, row);
+  colours(12, 0);
+  cprintf("%s", incomeLabel);
+  readAmount(46, row, income);
+  gotoxy(10, row + 1);
+  cprintf("Medical Insurance..........");
+  readAmount(38, row + 1, medical);
+  gotoxy(10, row + 2);
+  cprintf("Other Support/Maintenance..");
+  readAmount(38, row + 2, other);
+  gotoxy(15, row + 3);
+  colours(14, 0);
+  cprintf("Available Gross Income.................");
+  gotoxy(55, row + 3);
+  printFigure("", "$ %.2lf", calc::AvailableIncome(*income, *medical, *other));
+}
+
+void readEntries(QuickQuantities& quantities) {
+  calc::Inputs& in = quantities.entries;
+  gotoxy(1, 2);
+  colours(14, 1);
+  cprintf("PARENTS' WEEKLY INCOME INFORMATION ");
+  readParent(3, "Non-Custodial Parent's Income...........", &in.Ncust, &in.Med, &in.ChldSuppt);
+  readParent(7, "Custodial Parent's Income...............", &in.Cust, &in.Med2, &in.ChldSuppt2);
+  quantities.AdjIncome = calc::CombinedIncome(in);
+  gotoxy(1, 11);
+  colours(11, 0);
+  cprintf("THE COMBINED GROSS INCOME OF THE PARENTS...................... ");
+  printFigure("", "$ %.2lf", quantities.AdjIncome);
+  gotoxy(1, 13);
+  colours(14, 1);
+  cprintf(" CUSTODY ARRANGEMENTS OF THE PARENTS ");
+  gotoxy(5, 14);
+  colours(12, 0);
+  cprintf("Number of Children (6 or more use 6).........................");
+  gotoxy(69, 14);
+  scanf(" %lf", &in.Children);
+  gotoxy(5, 15);
+  cprintf("Number of Children with parent against whom order is sought...");
+  gotoxy(69, 15);
+  scanf(" %lf", &in.Number);
+}
+
+// Without a combined income (one beyond the range of a double) nothing can
+// be formed: every figure of the schedule results then does not apply.
+void showScheduleResults(QuickQuantities& quantities) {
+  calc::ScheduleResult& result = quantities.schedule;
+  result = quantities.AdjIncome ? calc::ScheduleCase(quantities.entries, *quantities.AdjIncome)
+                                : calc::ScheduleResult{};
+  const std::optional<double> Support =
+      result.lookup ? std::optional(result.lookup->Support) : std::nullopt;
+  gotoxy(1, 17);
+  colours(14, 1);
+  cprintf(" PERCENTAGE ALLOCATION OF TOTAL GROSS INCOME ");
+  gotoxy(5, 18);
+  colours(14, 0);
+  cprintf("Non-Custodial Parent.....................................");
+  printFigure(" ", "%.2lf%", result.Percent);
+  printf("\n");
+  gotoxy(5, 19);
+  cprintf("Custodial Parent.........................................");
+  printFigure(" ", "%.2lf%", result.mPercent);
+  gotoxy(1, 21);
+  colours(14, 1);
+  cprintf(" SUPPORT ORDER UNDER INDIANA GUIDELINES ");
+  gotoxy(1, 22);
+  colours(12, 0);
+  cprintf("    Total Support Under Guidelines........................... ");
+  gotoxy(63, 22);
+  printFigure(" ", "$ %.2lf", Support);
+  gotoxy(1, 23);
+  cprintf("    Non-Custodial Parent's Support Amount (w/ sole custody).. ");
+  printFigure(" ", "$ %.2lf", result.Father);
+  gotoxy(1, 24);
+  cprintf("    Support Order with Partial Custody....................... ");
+  printFigure(" ", "$ %.2lf", result.partial);
+}
+
+constexpr std::array<std::string_view, 5> kTotalLabels{
+    " Total Support per week for One Child is:           ",
+    " Total Support per week for Two Children is:        ",
+    " Total Support per Week for Three Children is:      ",
+    " Total Support per Week for Four Children is:       ",
+    " Total Support per Week for Five or more Children:  ",
+};
+
+struct OrderLine {
+  std::string_view label;
+  std::string_view leader;
+};
+
+constexpr std::array<OrderLine, 5> kSplitCustodyLines{{
+    {"Support Order for One Child", "................. "},
+    {"Support Order for Two Children", ".............. "},
+    {"Support Order for Three Children", "............ "},
+    {"Support Order for Four Children", "............. "},
+    {"Support Order for Five or more Children", "..... "},
+}};
+
+constexpr std::array<OrderLine, 5> kSingleColumnLines{{
+    {"   Support Order for One child", "................."},
+    {"   Support Order for Two Children", ".............."},
+    {"   Support Order for Three Children", "............"},
+    {"   Support Order for Four Children", "............."},
+    {"   Support Order for Five or more Children", "....."},
+}};
+
+void showSupportOrders(const QuickQuantities& quantities) {
+  const auto& orders = quantities.highIncome.orders;
+  if (calc::PartialCustodyApplies(quantities.entries.Number)) {
+    gotoxy(15, 17);
+    colours(14, 1);
+    cprintf(" SUPPORT AMOUNTS ");
+    gotoxy(46, 17);
+    cprintf(" SOLE CUSTODY ");
+    gotoxy(62, 17);
+    cprintf(" SPLIT CUSTODY ");
+    colours(12, 0);
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+      const int row = 19 + static_cast<int>(i);
+      gotoxy(7, row);
+      cprintf("%s", kSplitCustodyLines[i].label);
+      printFigure(kSplitCustodyLines[i].leader, "$%.2lf", orders[i].sole);
+      gotoxy(65, row);
+      cprintFigure("", "$%.2lf", orders[i].split);
+    }
+    return;
+  }
+  colours(12, 0);
+  for (std::size_t i = 0; i < orders.size(); ++i) {
+    gotoxy(14, 17 + static_cast<int>(i));
+    cprintf("%s", kSingleColumnLines[i].label);
+    printFigure(kSingleColumnLines[i].leader, "$%.2lf", orders[i].sole);
+  }
+}
+
+void showFullAnalysis(QuickQuantities& quantities) {
+  gotoxy(11, 20);
+  colours(11, 0);
+  cprintf("  Case involves Total Adjusted Gross Income in Excess");
+  gotoxy(15, 21);
+  cprintf(" of $2,000.  TYPE ANY KEY FOR FULL ANALYSIS.");
+  getch();
+  clrscr();
+
+  calc::HighIncomeResult& result = quantities.highIncome;
+  result = calc::HighIncomeCase(quantities.entries, *quantities.AdjIncome);
+  std::array<std::optional<double>, 5> totals;
+  if (const auto& t = result.totals) totals = {t->A, t->B, t->C, t->D, t->E};
+  gotoxy(28, 2);
+  colours(14, 1);
+  cprintf(" INCOME - SUPPORT INFORMATION ");
+  gotoxy(6, 4);
+  colours(11, 0);
+  cprintf(" THE COMBINED GROSS INCOME OF THE PARENTS IS");
+  printFigure("................ ", "$%.2lf", quantities.AdjIncome);
+  colours(12, 0);
+  for (std::size_t i = 0; i < totals.size(); ++i) {
+    gotoxy(13, 6 + static_cast<int>(i));
+    cprintFigure(kTotalLabels[i], "$%.0lf", totals[i]);
+  }
+  gotoxy(21, 12);
+  colours(14, 1);
+  cprintf(" NONCUSTODIAL PARENT'S PORTION OF SUPPORT ");
+  gotoxy(13, 14);
+  colours(11, 0);
+  cprintf("Non-Custodial Parent's Percentage of Support");
+  printFigure("........", "%.2lf%", result.Percent);
+  gotoxy(13, 15);
+  cprintf("Custodial Parent's Percentage of Support");
+  printFigure("............", "%.2lf%", result.mPercent);
+  showSupportOrders(quantities);
+}
+
+}  // namespace
+
+void quickCalculation(WINDOWPTR w1, WINDOWPTR w2, QuickQuantities& quantities) {
+  wn_close(w1);
+  wn_close(w2);
+  clrscr();
+  readEntries(quantities);
+  if (quantities.AdjIncome && calc::IsHighIncome(*quantities.AdjIncome)) {
+    showFullAnalysis(quantities);
+  } else {
+    showScheduleResults(quantities);
+  }
+}
+
+}  // namespace quellmark::m6
