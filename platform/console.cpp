@@ -91,30 +91,14 @@ void gotoxy(int col, int row) {
   pc().cursor.col = col - 1;
 }
 
-void writeDirect(std::string_view text) {
-  for (char c : text) {
-    const auto ch = static_cast<unsigned char>(c);
-    switch (ch) {
-      case '\a':
-        pc().beep();
-        break;
-      case '\b':
-        backspace();
-        break;
-      case '\r':
-        pc().cursor.col = 0;
-        break;
-      case '\n':
-        lineFeed(currentAttribute());
-        break;
-      default:
-        putAtCursor(ch, currentAttribute());
-        break;
-    }
-  }
-}
+namespace {
 
-void writeStandard(std::string_view text) {
+// Direct output paints in the current colours and a line feed only moves
+// down; standard output keeps the cells' colours and ends a line with a
+// carriage return too, as the system console does.
+enum class Channel { kDirect, kStandard };
+
+void writeConsole(std::string_view text, Channel channel) {
   for (char c : text) {
     const auto ch = static_cast<unsigned char>(c);
     HardwareCursor& cursor = pc().cursor;
@@ -129,14 +113,28 @@ void writeStandard(std::string_view text) {
         cursor.col = 0;
         break;
       case '\n':
-        cursor.col = 0;
-        lineFeed(cursor.onScreen() ? pc().at(cursor.row, 0).attr : currentAttribute());
+        if (channel == Channel::kDirect) {
+          lineFeed(currentAttribute());
+        } else {
+          cursor.col = 0;
+          lineFeed(cursor.onScreen() ? pc().at(cursor.row, 0).attr : currentAttribute());
+        }
         break;
       default:
-        putAtCursor(ch, -1);
+        putAtCursor(ch, channel == Channel::kDirect ? currentAttribute() : -1);
         break;
     }
   }
+}
+
+}  // namespace
+
+void writeDirect(std::string_view text) {
+  writeConsole(text, Channel::kDirect);
+}
+
+void writeStandard(std::string_view text) {
+  writeConsole(text, Channel::kStandard);
 }
 
 int getch() {

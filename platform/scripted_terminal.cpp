@@ -14,12 +14,18 @@ void ScriptedTerminal::press(std::initializer_list<KeyCode> keys) {
   for (KeyCode key : keys) press(key);
 }
 
-void ScriptedTerminal::type(std::string_view text) {
+std::vector<KeyCode> keysTyping(std::string_view text) {
+  std::vector<KeyCode> typed;
   for (char ch : text) {
     const auto key = keys::keyForCharacter(static_cast<unsigned char>(ch));
     if (!key) throw std::invalid_argument("no key types this character");
-    press(*key);
+    typed.push_back(*key);
   }
+  return typed;
+}
+
+void ScriptedTerminal::type(std::string_view text) {
+  for (KeyCode key : keysTyping(text)) press(key);
 }
 
 void ScriptedTerminal::typeAhead(std::initializer_list<KeyCode> keys) {

@@ -12,6 +12,9 @@ namespace quellmark {
 // Thrown when the program waits for a key after the script has run out.
 struct ScriptEnded {};
 
+// The keys a US keyboard sends to type the text.
+std::vector<KeyCode> keysTyping(std::string_view text);
+
 struct Frame {
   VideoPage video;
   HardwareCursor cursor;

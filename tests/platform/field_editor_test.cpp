@@ -7,21 +7,10 @@
 #include <vector>
 
 #include "bios_keys.h"
+#include "session.h"
 
 namespace quellmark {
 namespace {
-
-// Keys typing the text on a US keyboard.
-std::vector<KeyCode> typed(std::string_view text) {
-  std::vector<KeyCode> keys;
-  for (char ch : text) keys.push_back(*keys::keyForCharacter(static_cast<unsigned char>(ch)));
-  return keys;
-}
-
-std::vector<KeyCode> operator+(std::vector<KeyCode> a, const std::vector<KeyCode>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 struct EditCase {
   const char* name;
@@ -49,6 +38,8 @@ TEST_P(FieldEditing, KeysGiveCellsAndCursor) {
   EXPECT_EQ(action, c.last);
 }
 
+using testing::typed;
+using testing::operator+;
 using keys::kBackspace, keys::kDelete, keys::kEnd, keys::kHome, keys::kInsert, keys::kLeft,
     keys::kRight;
 constexpr auto kNone = FieldAction::kNone;

@@ -16,6 +16,8 @@ namespace {
 
 using testing::rowText;
 using testing::Session;
+using testing::typed;
+using testing::operator+;
 
 constexpr unsigned char kShade = 176;
 constexpr unsigned char kBackdrop = 0x38;
@@ -336,17 +338,6 @@ struct EditCase {
 
 void PrintTo(const EditCase& c, std::ostream* out) {
   *out << c.name;
-}
-
-std::vector<KeyCode> typed(std::string_view text) {
-  std::vector<KeyCode> keys;
-  for (char ch : text) keys.push_back(*keys::keyForCharacter(static_cast<unsigned char>(ch)));
-  return keys;
-}
-
-std::vector<KeyCode> operator+(std::vector<KeyCode> a, const std::vector<KeyCode>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 class CourtFieldEditing : public WorksheetTest, public ::testing::WithParamInterface<EditCase> {};

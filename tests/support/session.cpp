@@ -29,6 +29,11 @@ Outcome Session::runProgram() {
   return run([] { m6::main(); });
 }
 
+std::vector<KeyCode> operator+(std::vector<KeyCode> a, const std::vector<KeyCode>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 std::string rowText(const VideoPage& page, int row, int col, int length) {
   std::string text;
   for (int c = col; c < col + length && c < kScreenCols; ++c) {

@@ -43,6 +43,12 @@ class Session {
   Machine machine_;
 };
 
+// Joins key sequences: typed("ab") + std::vector<KeyCode>{keys::kHome}.
+std::vector<KeyCode> operator+(std::vector<KeyCode> a, const std::vector<KeyCode>& b);
+inline std::vector<KeyCode> typed(std::string_view text) {
+  return keysTyping(text);
+}
+
 // The text of a row of any page, e.g. of a kept frame.
 std::string rowText(const VideoPage& page, int row, int col = 0, int length = kScreenCols);
 
