@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+
+#include "repeat_expander.h"
 
 namespace quellmark::e2e {
 
@@ -65,6 +68,7 @@ struct PtySession::State {
   int bells = 0;
   std::string output;
   std::string errors;
+  RepeatExpander repeats;
 
   // Reads whatever is ready, waiting at most the timeout; false when
   // nothing came.
@@ -111,6 +115,9 @@ PtySession::PtySession(const Options& options) : state_(std::make_unique<State>(
     dup2(input, STDIN_FILENO);
     dup2(terminal, STDOUT_FILENO);
     dup2(errorEnds[1], STDERR_FILENO);
+    // The crash tests kill it with SIGSEGV and the like: no core files.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -170,7 +177,9 @@ void PtySession::State::readMaster() {
   ssize_t count;
   while (master >= 0 && (count = read(master, bytes, sizeof bytes)) > 0) {
     output.append(bytes, static_cast<std::size_t>(count));
-    vterm_input_write(vt, bytes, static_cast<std::size_t>(count));
+    const std::string shown =
+        repeats.expand(std::string_view(bytes, static_cast<std::size_t>(count)));
+    vterm_input_write(vt, shown.data(), shown.size());
     // Answers to the program's queries go back as a terminal's would.
     char answer[256];
     std::size_t length;
