@@ -124,6 +124,8 @@ struct CursesTerminal::State {
   void drawTooSmall();
   void showCursor(CursorStyle style);
   void styleCursor(CursorStyle style);
+  // Bytes straight to the terminal, for what curses has no call for.
+  void writeRaw(std::string_view bytes) const;
   void resize();
   // Takes the keys typed and the signals arrived; when blocking, waits
   // until something comes or a held-back Escape is due.
@@ -210,10 +212,8 @@ CursesTerminal::CursesTerminal() : state_(std::make_unique<State>()) {
 
 CursesTerminal::~CursesTerminal() {
   State& s = *state_;
-  if (s.styledAs) {
-    if (const char* resetStyle = capability("Se")) putp(resetStyle);
-  }
   endwin();
+  if (s.styledAs) s.writeRaw(rawCapability("Se"));
   delscreen(s.screen);
   std::fclose(s.output);
   s.crashGuard.reset();
@@ -236,13 +236,13 @@ void CursesTerminal::State::draw() {
   } else {
     drawTooSmall();
   }
-  if (style != CursorStyle::kHidden) {
-    wmove(stdscr, cursor.row, cursor.col);
-    styleCursor(style);
-  }
+  if (style != CursorStyle::kHidden) wmove(stdscr, cursor.row, cursor.col);
   wnoutrefresh(stdscr);
   doupdate();
-  if (style != CursorStyle::kHidden) showCursor(style);
+  if (style != CursorStyle::kHidden) {
+    styleCursor(style);
+    showCursor(style);
+  }
 }
 
 void CursesTerminal::State::drawPage() {
@@ -290,9 +290,19 @@ void CursesTerminal::State::showCursor(CursorStyle style) {
 
 void CursesTerminal::State::styleCursor(CursorStyle style) {
   if (setCursorStyle == nullptr || style == styledAs) return;
-  // Goes out with the frame, in the same write.
-  putp(tiparm(setCursorStyle, style == CursorStyle::kBlock ? kBlockStyle : kUnderlineStyle));
+  writeRaw(tiparm(setCursorStyle, style == CursorStyle::kBlock ? kBlockStyle : kUnderlineStyle));
   styledAs = style;
+}
+
+void CursesTerminal::State::writeRaw(std::string_view bytes) const {
+  // curses' putp would go to standard output's buffer, out of order with
+  // the frames; its own output is flushed by now.
+  while (!bytes.empty()) {
+    const ssize_t written = write(fileno(output), bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;  // the terminal is gone; the key wait will tell
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
 }
 
 void CursesTerminal::State::resize() {

@@ -20,6 +20,8 @@
 
 namespace quellmark::e2e {
 
+const char* const kQuellmark = QUELLMARK_EXECUTABLE;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -102,7 +104,7 @@ PtySession::PtySession(const Options& options) : state_(std::make_unique<State>(
   std::vector<char*> envp;
   for (std::string& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
-  std::string program = QUELLMARK_EXECUTABLE;
+  std::string program = options.program;
   char* argv[] = {program.data(), nullptr};
 
   s.pid = fork();

@@ -20,7 +20,12 @@ using namespace std::chrono_literals;
 // Long enough for a loaded machine; a passing wait returns much sooner.
 constexpr std::chrono::milliseconds kDeadline = 5s;
 
+// The program under test, build/quellmark.
+extern const char* const kQuellmark;
+
 struct Options {
+  // The program to run.
+  std::string program = kQuellmark;
   int rows = 25;
   int cols = 80;
   // TERM for the program; nullopt leaves it unset.
