@@ -1,0 +1,42 @@
+// The signals that matter while the program holds the terminal: the ones
+// that ask it to stop or tell of a resize arrive through a pipe that the
+// key wait polls, and a crash puts the terminal back before the process dies.
+#pragma once
+
+#include <termios.h>
+
+#include <csignal>
+#include <string>
+
+namespace quellmark {
+
+class SignalWatch {
+ public:
+  // Catches SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGWINCH until destroyed.
+  SignalWatch();
+  ~SignalWatch();
+  SignalWatch(const SignalWatch&) = delete;
+  SignalWatch& operator=(const SignalWatch&) = delete;
+
+  // Readable when a signal has arrived.
+  int fd() const;
+
+  struct Arrived {
+    int stop = 0;  // the first signal that asks the program to stop
+    bool resized = false;
+  };
+  // What arrived since the last call; does not block.
+  Arrived take();
+};
+
+class CrashGuard {
+ public:
+  // On SIGSEGV, SIGBUS, SIGFPE, SIGILL or SIGABRT: writes reset to the
+  // terminal, gives it back the modes, and lets the signal kill the process.
+  CrashGuard(int terminalFd, const termios& modes, std::string reset);
+  ~CrashGuard();
+  CrashGuard(const CrashGuard&) = delete;
+  CrashGuard& operator=(const CrashGuard&) = delete;
+};
+
+}  // namespace quellmark

@@ -1,0 +1,389 @@
+#include "pty_session.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vterm.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "repeat_expander.h"
+
+namespace quellmark::e2e {
+
+const char* const kQuellmark = QUELLMARK_EXECUTABLE;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void fail(const std::string& what) {
+  throw std::runtime_error(what + ": " + std::strerror(errno));
+}
+
+// ANSI colour index to DOS colour number: red and blue, yellow (brown) and
+// cyan trade places; the bright half likewise.
+constexpr std::array<int, 16> kDosOfAnsi{0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
+void appendUtf8(std::string& text, char32_t ch) {
+  if (ch < 0x80) {
+    text += static_cast<char>(ch);
+  } else if (ch < 0x800) {
+    text += static_cast<char>(0xC0 | ch >> 6);
+    text += static_cast<char>(0x80 | (ch & 0x3F));
+  } else if (ch < 0x10000) {
+    text += static_cast<char>(0xE0 | ch >> 12);
+    text += static_cast<char>(0x80 | (ch >> 6 & 0x3F));
+    text += static_cast<char>(0x80 | (ch & 0x3F));
+  } else {
+    text += static_cast<char>(0xF0 | ch >> 18);
+    text += static_cast<char>(0x80 | (ch >> 12 & 0x3F));
+    text += static_cast<char>(0x80 | (ch >> 6 & 0x3F));
+    text += static_cast<char>(0x80 | (ch & 0x3F));
+  }
+}
+
+}  // namespace
+
+struct PtySession::State {
+  int master = -1;
+  int slave = -1;  // kept open so the modes can be read after the program ends
+  int errorPipe = -1;
+  int pidfd = -1;
+  pid_t pid = -1;
+  std::optional<ExitStatus> exit;
+  termios startModes{};
+  VTerm* vt = nullptr;
+  VTermScreen* screen = nullptr;
+  bool cursorVisible = true;
+  int cursorShape = VTERM_PROP_CURSORSHAPE_BLOCK;
+  bool altScreen = false;
+  int bells = 0;
+  std::string output;
+  std::string errors;
+  RepeatExpander repeats;
+
+  // Reads whatever is ready, waiting at most the timeout; false when
+  // nothing came.
+  bool pump(std::chrono::milliseconds timeout);
+  void readMaster();
+  void readErrors();
+  void reap();
+  int colourOf(const VTermColor& colour, bool foreground) const;
+};
+
+PtySession::PtySession(const Options& options) : state_(std::make_unique<State>()) {
+  State& s = *state_;
+  s.master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (s.master < 0 || grantpt(s.master) != 0 || unlockpt(s.master) != 0) fail("posix_openpt");
+  const std::string slaveName = ptsname(s.master);
+  const winsize size{static_cast<unsigned short>(options.rows),
+                     static_cast<unsigned short>(options.cols), 0, 0};
+  if (ioctl(s.master, TIOCSWINSZ, &size) != 0) fail("TIOCSWINSZ");
+  s.slave = open(slaveName.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (s.slave < 0) fail("open " + slaveName);
+  tcgetattr(s.slave, &s.startModes);
+  int errorEnds[2];
+  if (pipe2(errorEnds, O_CLOEXEC) != 0) fail("pipe2");
+  s.errorPipe = errorEnds[0];
+
+  // Everything the child needs, made before fork.
+  std::vector<std::string> environment;
+  if (options.term) environment.push_back("TERM=" + *options.term);
+  environment.push_back("LC_ALL=" + options.locale);
+  for (const auto& [name, value] : options.environment) environment.push_back(name + "=" + value);
+  std::vector<char*> envp;
+  for (std::string& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  std::string program = options.program;
+  char* argv[] = {program.data(), nullptr};
+
+  s.pid = fork();
+  if (s.pid < 0) fail("fork");
+  if (s.pid == 0) {
+    setsid();
+    const int terminal = open(slaveName.c_str(), O_RDWR);  // becomes the controlling terminal
+    const int input = options.stdinIsTerminal ? terminal : open("/dev/null", O_RDONLY);
+    if (terminal < 0 || input < 0) _exit(126);
+    dup2(input, STDIN_FILENO);
+    dup2(terminal, STDOUT_FILENO);
+    dup2(errorEnds[1], STDERR_FILENO);
+    // The crash tests kill it with SIGSEGV and the like: no core files.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    execve(argv[0], argv, envp.data());
+    _exit(127);
+  }
+  close(errorEnds[1]);
+  // Readable once the program ends; glibc declares pidfd_open without C linkage.
+  s.pidfd = static_cast<int>(syscall(SYS_pidfd_open, s.pid, 0));
+  if (s.pidfd < 0) fail("pidfd_open");
+  fcntl(s.master, F_SETFL, O_NONBLOCK);
+  fcntl(s.errorPipe, F_SETFL, O_NONBLOCK);
+
+  s.vt = vterm_new(options.rows, options.cols);
+  vterm_set_utf8(s.vt, 1);
+  s.screen = vterm_obtain_screen(s.vt);
+  vterm_screen_enable_altscreen(s.screen, 1);
+  static const VTermScreenCallbacks callbacks{
+      .damage = nullptr,
+      .moverect = nullptr,
+      .movecursor = nullptr,
+      .settermprop =
+          [](VTermProp prop, VTermValue* value, void* user) {
+            auto& state = *static_cast<State*>(user);
+            if (prop == VTERM_PROP_CURSORVISIBLE) state.cursorVisible = value->boolean != 0;
+            if (prop == VTERM_PROP_CURSORSHAPE) state.cursorShape = value->number;
+            if (prop == VTERM_PROP_ALTSCREEN) state.altScreen = value->boolean != 0;
+            return 1;
+          },
+      .bell =
+          [](void* user) {
+            ++static_cast<State*>(user)->bells;
+            return 1;
+          },
+      .resize = nullptr,
+      .sb_pushline = nullptr,
+      .sb_popline = nullptr,
+  };
+  vterm_screen_set_callbacks(s.screen, &callbacks, &s);
+  vterm_screen_reset(s.screen, 1);
+}
+
+PtySession::~PtySession() {
+  State& s = *state_;
+  if (!s.exit) {
+    kill(s.pid, SIGKILL);
+    waitpid(s.pid, nullptr, 0);
+  }
+  for (int fd : {s.master, s.slave, s.errorPipe, s.pidfd}) {
+    if (fd >= 0) close(fd);
+  }
+  vterm_free(s.vt);
+}
+
+void PtySession::State::readMaster() {
+  char bytes[8192];
+  ssize_t count;
+  while (master >= 0 && (count = read(master, bytes, sizeof bytes)) > 0) {
+    output.append(bytes, static_cast<std::size_t>(count));
+    const std::string shown =
+        repeats.expand(std::string_view(bytes, static_cast<std::size_t>(count)));
+    vterm_input_write(vt, shown.data(), shown.size());
+    // Answers to the program's queries go back as a terminal's would.
+    char answer[256];
+    std::size_t length;
+    while ((length = vterm_output_read(vt, answer, sizeof answer)) > 0) {
+      [[maybe_unused]] const ssize_t written = write(master, answer, length);
+    }
+  }
+}
+
+void PtySession::State::readErrors() {
+  char bytes[1024];
+  ssize_t count;
+  while (errorPipe >= 0 && (count = read(errorPipe, bytes, sizeof bytes)) >= 0) {
+    if (count == 0) {
+      // The program and all it started have closed standard error.
+      close(errorPipe);
+      errorPipe = -1;
+    }
+    errors.append(bytes, static_cast<std::size_t>(count));
+  }
+}
+
+void PtySession::State::reap() {
+  int status = 0;
+  if (exit || waitpid(pid, &status, WNOHANG) != pid) return;
+  exit = WIFEXITED(status) ? ExitStatus{WEXITSTATUS(status), 0} : ExitStatus{-1, WTERMSIG(status)};
+  // What it wrote last is in the pty already.
+  readMaster();
+  readErrors();
+}
+
+bool PtySession::State::pump(std::chrono::milliseconds timeout) {
+  pollfd fds[3] = {{master, POLLIN, 0}, {errorPipe, POLLIN, 0}, {pidfd, POLLIN, 0}};
+  const int ready = poll(fds, 3, static_cast<int>(timeout.count()));
+  if (ready <= 0) return false;
+  if (fds[0].revents != 0) readMaster();
+  if (fds[1].revents != 0) readErrors();
+  if (fds[2].revents != 0) reap();
+  return true;
+}
+
+void PtySession::send(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(state_->master, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EAGAIN || errno == EINTR) {
+        pollfd fd{state_->master, POLLOUT, 0};
+        poll(&fd, 1, 100);
+        continue;
+      }
+      fail("write to the pty");
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+bool PtySession::waitFor(const std::function<bool()>& condition,
+                         std::chrono::milliseconds deadline) {
+  const auto end = Clock::now() + deadline;
+  for (;;) {
+    if (condition()) return true;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
+    if (left <= 0ms) return false;
+    // Once the program has ended, nothing more will come.
+    if (state_->exit) return condition();
+    state_->pump(left);
+  }
+}
+
+bool PtySession::waitForText(std::string_view text, std::chrono::milliseconds deadline) {
+  return waitFor([&] { return contains(text); }, deadline);
+}
+
+bool PtySession::waitForTextAt(int row, int col, std::string_view text,
+                               std::chrono::milliseconds deadline) {
+  return waitFor(
+      [&] {
+        const std::string line = rowText(row);
+        // Columns count characters; find the byte offset of the column.
+        std::size_t offset = 0;
+        for (int c = 0; c < col && offset < line.size(); ++c) {
+          do ++offset;
+          while (offset < line.size() && (line[offset] & 0xC0) == 0x80);
+        }
+        return line.compare(offset, text.size(), text) == 0;
+      },
+      deadline);
+}
+
+void PtySession::settle(std::chrono::milliseconds quiet) {
+  while (!state_->exit && state_->pump(quiet)) {
+  }
+}
+
+std::string PtySession::rowText(int row) const {
+  int rows = 0;
+  int cols = 0;
+  vterm_get_size(state_->vt, &rows, &cols);
+  std::string text;
+  for (int col = 0; col < cols; ++col) appendUtf8(text, cell(row, col).glyph);
+  return text;
+}
+
+std::string PtySession::screenText() const {
+  int rows = 0;
+  int cols = 0;
+  vterm_get_size(state_->vt, &rows, &cols);
+  std::string text;
+  for (int row = 0; row < rows; ++row) text += rowText(row) + "\n";
+  return text;
+}
+
+bool PtySession::contains(std::string_view text) const {
+  return screenText().find(text) != std::string::npos;
+}
+
+int PtySession::State::colourOf(const VTermColor& colour, bool foreground) const {
+  if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) {
+    return kDefaultColour;
+  }
+  if (VTERM_COLOR_IS_INDEXED(&colour)) {
+    return colour.indexed.idx < 16 ? kDosOfAnsi[colour.indexed.idx] : kDefaultColour;
+  }
+  // An RGB colour: the first of the sixteen it matches.
+  VTermState* state = vterm_obtain_state(vt);
+  for (int index = 0; index < 16; ++index) {
+    VTermColor entry;
+    vterm_state_get_palette_color(state, index, &entry);
+    if (vterm_color_is_equal(&entry, &colour)) return kDosOfAnsi[index];
+  }
+  return kDefaultColour;
+}
+
+CellLook PtySession::cell(int row, int col) const {
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(state_->screen, VTermPos{row, col}, &cell);
+  const char32_t glyph = cell.chars[0] == 0 ? U' ' : static_cast<char32_t>(cell.chars[0]);
+  return {glyph,
+          state_->colourOf(cell.fg, true),
+          state_->colourOf(cell.bg, false),
+          cell.attrs.bold != 0,
+          cell.attrs.reverse != 0,
+          cell.attrs.blink != 0};
+}
+
+CursorState PtySession::cursor() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(state_->vt), &position);
+  return {position.row, position.col, state_->cursorVisible, state_->cursorShape};
+}
+
+bool PtySession::alternateScreen() const {
+  return state_->altScreen;
+}
+
+int PtySession::bells() const {
+  return state_->bells;
+}
+
+void PtySession::resize(int rows, int cols) {
+  const winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(cols), 0, 0};
+  vterm_set_size(state_->vt, rows, cols);
+  if (ioctl(state_->master, TIOCSWINSZ, &size) != 0) fail("TIOCSWINSZ");
+}
+
+void PtySession::sendSignal(int signal) {
+  kill(state_->pid, signal);
+}
+
+void PtySession::hangUp() {
+  close(state_->master);
+  state_->master = -1;
+}
+
+std::optional<ExitStatus> PtySession::waitForExit(std::chrono::milliseconds deadline) {
+  waitFor([&] { return state_->exit.has_value(); }, deadline);
+  return state_->exit;
+}
+
+const termios& PtySession::modesAtStart() const {
+  return state_->startModes;
+}
+
+termios PtySession::modesNow() const {
+  termios modes{};
+  tcgetattr(state_->slave, &modes);
+  return modes;
+}
+
+const std::string& PtySession::output() const {
+  return state_->output;
+}
+
+std::string PtySession::errorOutput() const {
+  state_->readErrors();
+  return state_->errors;
+}
+
+bool sameModes(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0 &&
+         cfgetispeed(&a) == cfgetispeed(&b) && cfgetospeed(&a) == cfgetospeed(&b);
+}
+
+}  // namespace quellmark::e2e

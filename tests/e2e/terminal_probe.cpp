@@ -1,0 +1,72 @@
+// A stand-in program for testing the curses terminal alone: shows the code
+// of every key it reads, and on some keys moves or reshapes the cursor,
+// beeps or pauses. "q" ends it.
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+#include "curses_terminal.h"
+#include "pc.h"
+
+namespace {
+
+using namespace quellmark;
+
+void write(Pc& pc, int row, const std::string& text) {
+  for (int col = 0; col < kScreenCols; ++col) {
+    pc.at(row, col) = {
+        static_cast<std::uint8_t>(col < static_cast<int>(text.size()) ? text[col] : ' '), 0x1E};
+  }
+}
+
+int run() {
+  CursesTerminal terminal;
+  Pc pc(terminal);
+  pc.cursor = {25, 80, {6, 7}};
+  std::string keys;
+  write(pc, 0, "keys:");
+  for (;;) {
+    const KeyCode key = pc.readKey();
+    char code[6];
+    std::snprintf(code, sizeof code, " %04X", key);
+    keys += code;
+    if (keys.size() > 75) keys.erase(0, 5);
+    write(pc, 0, "keys:" + keys);
+    switch (key & 0xFF) {
+      case 'q':
+        return 0;
+      case 'u':
+        pc.cursor = {5, 10, {6, 7}};
+        break;
+      case 'b':
+        pc.cursor = {6, 20, {4, 7}};
+        break;
+      case 'h':
+        pc.cursor = {25, 80, {6, 7}};
+        break;
+      case 'e':
+        pc.beep();
+        break;
+      case 'p':
+        pc.pauseTicks(2);
+        write(pc, 1, "paused");
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+int main() {
+  if (CursesTerminal::unusableReason()) return 3;
+  try {
+    return run();
+  } catch (const TerminalGone& gone) {
+    if (gone.signal == 0) return 3;
+    std::signal(gone.signal, SIG_DFL);
+    std::raise(gone.signal);
+    return 3;
+  }
+}
