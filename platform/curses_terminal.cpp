@@ -100,7 +100,6 @@ struct CursesTerminal::State {
   // Before curses starts, so that it leaves these signals to us.
   SignalWatch signals;
   termios modesBefore{};
-  FILE* output = nullptr;
   SCREEN* screen = nullptr;
   std::optional<CrashGuard> crashGuard;
   KeyDecoder decoder;
@@ -157,22 +156,12 @@ CursesTerminal::CursesTerminal() : state_(std::make_unique<State>()) {
     s.narrow[byte] = wcwidth(static_cast<wchar_t>(cp437::toUnicode(byte))) == 1;
   }
   tcgetattr(STDOUT_FILENO, &s.modesBefore);
-  // Curses gets a stream of its own, so nothing else shares its buffer.
-  const int outputFd = dup(STDOUT_FILENO);
-  s.output = outputFd < 0 ? nullptr : fdopen(outputFd, "w");
-  if (s.output == nullptr) {
-    if (outputFd >= 0) close(outputFd);
-    throw std::runtime_error("cannot open the terminal for output");
-  }
-  setvbuf(s.output, nullptr, _IOFBF, 1 << 16);
   // The window size from the terminal itself, even where LINES and COLUMNS
   // are set.
   use_tioctl(TRUE);
-  s.screen = newterm(nullptr, s.output, stdin);
-  if (s.screen == nullptr) {
-    std::fclose(s.output);
-    throw std::runtime_error("cannot start the terminal");
-  }
+  // Curses keeps its own output buffer and writes it to the descriptor.
+  s.screen = newterm(nullptr, stdout, stdin);
+  if (s.screen == nullptr) throw std::runtime_error("cannot start the terminal");
   cbreak();
   noecho();
   nonl();
@@ -214,7 +203,6 @@ CursesTerminal::~CursesTerminal() {
   endwin();
   if (s.styledAs) s.writeRaw(rawCapability("Se"));
   delscreen(s.screen);
-  std::fclose(s.output);
   s.crashGuard.reset();
 }
 
@@ -297,7 +285,7 @@ void CursesTerminal::State::writeRaw(std::string_view bytes) const {
   // curses' putp would go to standard output's buffer, out of order with
   // the frames; its own output is flushed by now.
   while (!bytes.empty()) {
-    const ssize_t written = write(fileno(output), bytes.data(), bytes.size());
+    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return;  // the terminal is gone; the key wait will tell
     bytes.remove_prefix(static_cast<std::size_t>(written));

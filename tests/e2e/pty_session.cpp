@@ -100,6 +100,8 @@ PtySession::PtySession(const Options& options) : state_(std::make_unique<State>(
   std::vector<std::string> environment;
   if (options.term) environment.push_back("TERM=" + *options.term);
   environment.push_back("LC_ALL=" + options.locale);
+  // For a build with the sanitizers: what ncurses never frees is no leak of ours.
+  environment.push_back("LSAN_OPTIONS=suppressions=" LSAN_SUPPRESSIONS ":print_suppressions=0");
   for (const auto& [name, value] : options.environment) environment.push_back(name + "=" + value);
   std::vector<char*> envp;
   for (std::string& entry : environment) envp.push_back(entry.data());

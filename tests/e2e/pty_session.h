@@ -33,7 +33,7 @@ struct Options {
   // LC_ALL for the program.
   std::string locale = "C.UTF-8";
   // More of the environment, e.g. {"NO_COLOR", "1"}. Nothing else of the
-  // test's environment is passed on.
+  // test's environment is passed on, but LSAN_OPTIONS for sanitizer builds.
   std::vector<std::pair<std::string, std::string>> environment;
   // False: standard input is /dev/null instead of the terminal.
   bool stdinIsTerminal = true;

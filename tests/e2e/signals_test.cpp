@@ -72,7 +72,8 @@ TEST(Stopped, ByAHangUp) {
   // The kernel wakes the reader and sends SIGHUP at once; the program ends
   // by whichever it sees first.
   EXPECT_TRUE(exit->signal == SIGHUP || exit->code == 3)
-      << "code " << exit->code << " signal " << exit->signal;
+      << "code " << exit->code << " signal " << exit->signal << "\n"
+      << session.errorOutput();
 }
 
 TEST(Stopped, ResizeSignalsDoNotStopIt) {
