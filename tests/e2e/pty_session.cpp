@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -14,7 +15,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <stdexcept>
+#include <thread>
 
 #include "repeat_expander.h"
 
@@ -52,15 +55,44 @@ void appendUtf8(std::string& text, char32_t ch) {
   }
 }
 
+struct Pty {
+  int master;
+  int slave;
+  std::string slaveName;
+};
+
+Pty openPty(int rows, int cols) {
+  Pty pty{posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC), -1, {}};
+  if (pty.master < 0 || grantpt(pty.master) != 0 || unlockpt(pty.master) != 0) {
+    fail("posix_openpt");
+  }
+  pty.slaveName = ptsname(pty.master);
+  const winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(cols), 0, 0};
+  if (ioctl(pty.master, TIOCSWINSZ, &size) != 0) fail("TIOCSWINSZ");
+  pty.slave = open(pty.slaveName.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (pty.slave < 0) fail("open " + pty.slaveName);
+  return pty;
+}
+
+std::chrono::microseconds microseconds(const timeval& time) {
+  return std::chrono::seconds(time.tv_sec) + std::chrono::microseconds(time.tv_usec);
+}
+
 }  // namespace
 
 struct PtySession::State {
   int master = -1;
   int slave = -1;  // kept open so the modes can be read after the program ends
+  // The terminal keys are typed at: the same as master and slave, or the one
+  // of stdinOnOtherTerminal.
+  int inputMaster = -1;
+  int inputSlave = -1;
   int errorPipe = -1;
+  int outputPipe = -1;
   int pidfd = -1;
   pid_t pid = -1;
   std::optional<ExitStatus> exit;
+  std::chrono::microseconds cpuUsed{0};
   termios startModes{};
   VTerm* vt = nullptr;
   VTermScreen* screen = nullptr;
@@ -69,6 +101,7 @@ struct PtySession::State {
   bool altScreen = false;
   int bells = 0;
   std::string output;
+  std::string piped;
   std::string errors;
   RepeatExpander repeats;
 
@@ -77,24 +110,33 @@ struct PtySession::State {
   bool pump(std::chrono::milliseconds timeout);
   void readMaster();
   void readErrors();
+  void readPiped();
   void reap();
   int colourOf(const VTermColor& colour, bool foreground) const;
 };
 
 PtySession::PtySession(const Options& options) : state_(std::make_unique<State>()) {
   State& s = *state_;
-  s.master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (s.master < 0 || grantpt(s.master) != 0 || unlockpt(s.master) != 0) fail("posix_openpt");
-  const std::string slaveName = ptsname(s.master);
-  const winsize size{static_cast<unsigned short>(options.rows),
-                     static_cast<unsigned short>(options.cols), 0, 0};
-  if (ioctl(s.master, TIOCSWINSZ, &size) != 0) fail("TIOCSWINSZ");
-  s.slave = open(slaveName.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (s.slave < 0) fail("open " + slaveName);
+  const Pty screen = openPty(options.rows, options.cols);
+  s.master = screen.master;
+  s.slave = screen.slave;
   tcgetattr(s.slave, &s.startModes);
+  std::string inputName = screen.slaveName;
+  if (options.stdinOnOtherTerminal) {
+    const Pty input = openPty(options.rows, options.cols);
+    s.inputMaster = input.master;
+    s.inputSlave = input.slave;
+    inputName = input.slaveName;
+  } else {
+    s.inputMaster = s.master;
+    s.inputSlave = s.slave;
+  }
   int errorEnds[2];
+  int outputEnds[2] = {-1, -1};
   if (pipe2(errorEnds, O_CLOEXEC) != 0) fail("pipe2");
+  if (!options.stdoutIsTerminal && pipe2(outputEnds, O_CLOEXEC) != 0) fail("pipe2");
   s.errorPipe = errorEnds[0];
+  s.outputPipe = outputEnds[0];
 
   // Everything the child needs, made before fork.
   std::vector<std::string> environment;
@@ -113,15 +155,23 @@ PtySession::PtySession(const Options& options) : state_(std::make_unique<State>(
   if (s.pid < 0) fail("fork");
   if (s.pid == 0) {
     setsid();
-    const int terminal = open(slaveName.c_str(), O_RDWR);  // becomes the controlling terminal
-    const int input = options.stdinIsTerminal ? terminal : open("/dev/null", O_RDONLY);
+    // The first terminal opened becomes the controlling terminal.
+    const int terminal = open(screen.slaveName.c_str(), O_RDWR);
+    int input = terminal;
+    if (!options.stdinIsTerminal) {
+      input = open("/dev/null", O_RDONLY);
+    } else if (options.stdinOnOtherTerminal) {
+      input = open(inputName.c_str(), O_RDWR);
+    }
     if (terminal < 0 || input < 0) _exit(126);
     dup2(input, STDIN_FILENO);
-    dup2(terminal, STDOUT_FILENO);
+    dup2(options.stdoutIsTerminal ? terminal : outputEnds[1], STDOUT_FILENO);
     dup2(errorEnds[1], STDERR_FILENO);
     // The crash tests kill it with SIGSEGV and the like: no core files.
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
+    for (int signal = 1; signal < NSIG; ++signal) std::signal(signal, SIG_DFL);
+    for (int signal : options.ignoredSignals) std::signal(signal, SIG_IGN);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -129,11 +179,13 @@ PtySession::PtySession(const Options& options) : state_(std::make_unique<State>(
     _exit(127);
   }
   close(errorEnds[1]);
+  if (outputEnds[1] >= 0) close(outputEnds[1]);
   // Readable once the program ends; glibc declares pidfd_open without C linkage.
   s.pidfd = static_cast<int>(syscall(SYS_pidfd_open, s.pid, 0));
   if (s.pidfd < 0) fail("pidfd_open");
-  fcntl(s.master, F_SETFL, O_NONBLOCK);
-  fcntl(s.errorPipe, F_SETFL, O_NONBLOCK);
+  for (int fd : {s.master, s.inputMaster, s.errorPipe, s.outputPipe}) {
+    if (fd >= 0) fcntl(fd, F_SETFL, O_NONBLOCK);
+  }
 
   s.vt = vterm_new(options.rows, options.cols);
   vterm_set_utf8(s.vt, 1);
@@ -170,7 +222,9 @@ PtySession::~PtySession() {
     kill(s.pid, SIGKILL);
     waitpid(s.pid, nullptr, 0);
   }
-  for (int fd : {s.master, s.slave, s.errorPipe, s.pidfd}) {
+  if (s.inputMaster != s.master && s.inputMaster >= 0) close(s.inputMaster);
+  if (s.inputSlave != s.slave) close(s.inputSlave);
+  for (int fd : {s.master, s.slave, s.errorPipe, s.outputPipe, s.pidfd}) {
     if (fd >= 0) close(fd);
   }
   vterm_free(s.vt);
@@ -206,37 +260,73 @@ void PtySession::State::readErrors() {
   }
 }
 
+void PtySession::State::readPiped() {
+  char bytes[4096];
+  ssize_t count;
+  while (outputPipe >= 0 && (count = read(outputPipe, bytes, sizeof bytes)) >= 0) {
+    if (count == 0) {
+      close(outputPipe);
+      outputPipe = -1;
+    }
+    piped.append(bytes, static_cast<std::size_t>(count));
+  }
+}
+
 void PtySession::State::reap() {
   int status = 0;
-  if (exit || waitpid(pid, &status, WNOHANG) != pid) return;
+  rusage usage{};
+  if (exit || wait4(pid, &status, WNOHANG, &usage) != pid) return;
   exit = WIFEXITED(status) ? ExitStatus{WEXITSTATUS(status), 0} : ExitStatus{-1, WTERMSIG(status)};
+  cpuUsed = microseconds(usage.ru_utime) + microseconds(usage.ru_stime);
   // What it wrote last is in the pty already.
   readMaster();
   readErrors();
+  readPiped();
 }
 
 bool PtySession::State::pump(std::chrono::milliseconds timeout) {
-  pollfd fds[3] = {{master, POLLIN, 0}, {errorPipe, POLLIN, 0}, {pidfd, POLLIN, 0}};
-  const int ready = poll(fds, 3, static_cast<int>(timeout.count()));
+  pollfd fds[4] = {
+      {master, POLLIN, 0}, {errorPipe, POLLIN, 0}, {outputPipe, POLLIN, 0}, {pidfd, POLLIN, 0}};
+  const int ready = poll(fds, 4, static_cast<int>(timeout.count()));
   if (ready <= 0) return false;
   if (fds[0].revents != 0) readMaster();
   if (fds[1].revents != 0) readErrors();
-  if (fds[2].revents != 0) reap();
+  if (fds[2].revents != 0) readPiped();
+  if (fds[3].revents != 0) reap();
   return true;
+}
+
+pid_t PtySession::pid() const {
+  return state_->pid;
 }
 
 void PtySession::send(std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = write(state_->master, bytes.data(), bytes.size());
+    const ssize_t written = write(state_->inputMaster, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EAGAIN || errno == EINTR) {
-        pollfd fd{state_->master, POLLOUT, 0};
+        pollfd fd{state_->inputMaster, POLLOUT, 0};
         poll(&fd, 1, 100);
         continue;
       }
       fail("write to the pty");
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void PtySession::sendEachByteAlone(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    send(bytes.substr(i, 1));
+    if (i + 1 == bytes.size()) break;
+    // Until the program has taken it from the terminal's input queue.
+    const auto end = Clock::now() + kDeadline;
+    int waiting = 1;
+    while (ioctl(state_->inputSlave, FIONREAD, &waiting) == 0 && waiting > 0 &&
+           Clock::now() < end && !state_->exit) {
+      state_->pump(0ms);
+      std::this_thread::sleep_for(50us);
+    }
   }
 }
 
@@ -343,6 +433,26 @@ int PtySession::bells() const {
   return state_->bells;
 }
 
+CellLook PtySession::pen() const {
+  VTermState* state = vterm_obtain_state(state_->vt);
+  VTermValue foreground{};
+  VTermValue background{};
+  VTermValue bold{};
+  VTermValue reverse{};
+  VTermValue blink{};
+  vterm_state_get_penattr(state, VTERM_ATTR_FOREGROUND, &foreground);
+  vterm_state_get_penattr(state, VTERM_ATTR_BACKGROUND, &background);
+  vterm_state_get_penattr(state, VTERM_ATTR_BOLD, &bold);
+  vterm_state_get_penattr(state, VTERM_ATTR_REVERSE, &reverse);
+  vterm_state_get_penattr(state, VTERM_ATTR_BLINK, &blink);
+  return {U' ',
+          state_->colourOf(foreground.color, true),
+          state_->colourOf(background.color, false),
+          bold.boolean != 0,
+          reverse.boolean != 0,
+          blink.boolean != 0};
+}
+
 void PtySession::resize(int rows, int cols) {
   const winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(cols), 0, 0};
   vterm_set_size(state_->vt, rows, cols);
@@ -354,13 +464,30 @@ void PtySession::sendSignal(int signal) {
 }
 
 void PtySession::hangUp() {
+  if (state_->inputMaster == state_->master) state_->inputMaster = -1;
   close(state_->master);
   state_->master = -1;
+}
+
+void PtySession::closeInput() {
+  close(state_->inputMaster);
+  state_->inputMaster = -1;
 }
 
 std::optional<ExitStatus> PtySession::waitForExit(std::chrono::milliseconds deadline) {
   waitFor([&] { return state_->exit.has_value(); }, deadline);
   return state_->exit;
+}
+
+std::chrono::microseconds PtySession::cpuTime() const {
+  if (state_->exit) return state_->cpuUsed;
+  clockid_t clock;
+  timespec used{};
+  if (clock_getcpuclockid(state_->pid, &clock) != 0 || clock_gettime(clock, &used) != 0) {
+    fail("the program's processor time");
+  }
+  return std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec));
 }
 
 const termios& PtySession::modesAtStart() const {
@@ -375,6 +502,11 @@ termios PtySession::modesNow() const {
 
 const std::string& PtySession::output() const {
   return state_->output;
+}
+
+std::string PtySession::pipedOutput() const {
+  state_->readPiped();
+  return state_->piped;
 }
 
 std::string PtySession::errorOutput() const {

@@ -2,6 +2,7 @@
 // would and reads its screen back through libvterm, as a user would see it.
 #pragma once
 
+#include <sys/types.h>
 #include <termios.h>
 
 #include <chrono>
@@ -37,6 +38,13 @@ struct Options {
   std::vector<std::pair<std::string, std::string>> environment;
   // False: standard input is /dev/null instead of the terminal.
   bool stdinIsTerminal = true;
+  // True: standard input is a terminal of its own, which closeInput() takes
+  // away while standard output stays on the terminal that is read back.
+  bool stdinOnOtherTerminal = false;
+  // False: standard output is a pipe, read into pipedOutput().
+  bool stdoutIsTerminal = true;
+  // Signals the program inherits as ignored, as from nohup.
+  std::vector<int> ignoredSignals;
 };
 
 // A colour of the terminal's own default, not one of the sixteen.
@@ -75,8 +83,13 @@ class PtySession {
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;
 
+  pid_t pid() const;
+
   // Types bytes as the terminal would send them (e.g. "\x1b[A" for Up).
   void send(std::string_view bytes);
+  // Types them one at a time, each sent once the program has read the one
+  // before: every byte comes to it in a read of its own.
+  void sendEachByteAlone(std::string_view bytes);
 
   // Reads the program's output until the condition holds, or the deadline
   // passes (false). Sleeps in poll() between reads; never spins.
@@ -96,22 +109,33 @@ class PtySession {
   CursorState cursor() const;
   bool alternateScreen() const;
   int bells() const;
+  // The colours and attributes the terminal would give the next character
+  // written to it, e.g. by the shell once the program has ended.
+  CellLook pen() const;
 
   // Resizes the terminal: the kernel tells the program with SIGWINCH.
   void resize(int rows, int cols);
   void sendSignal(int signal);
   // Closes the terminal's side of the pty, as when a terminal window closes.
   void hangUp();
+  // Closes the terminal of standard input (stdinOnOtherTerminal): the
+  // program reads the end of its input while its screen stays.
+  void closeInput();
 
   // Waits for the program to end, reading its output meanwhile.
   std::optional<ExitStatus> waitForExit(std::chrono::milliseconds deadline = kDeadline);
+  // The processor time, user and system, the program has used so far; once
+  // it has ended, all it used.
+  std::chrono::microseconds cpuTime() const;
 
   // The pty's terminal modes when the program started, and now.
   const termios& modesAtStart() const;
   termios modesNow() const;
 
-  // Everything the program wrote to the terminal, and to standard error.
+  // Everything the program wrote to the terminal, to standard output where
+  // that is a pipe, and to standard error.
   const std::string& output() const;
+  std::string pipedOutput() const;
   std::string errorOutput() const;
 
  private:

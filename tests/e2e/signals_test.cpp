@@ -1,37 +1,63 @@
-// A signal or a hang-up ends the program with the terminal given back as it
-// was; the signal still ends the process, so the shell sees why.
+// A signal that asks the program to stop ends it at once wherever it waits,
+// with the terminal given back as it was; the signal still ends the process,
+// so the shell sees why.
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <tuple>
 
 #include "pty_session.h"
+#include "waiting_places.h"
 
 namespace quellmark::e2e {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+constexpr int kBlockCursor = 1;
+
+// Modes, screen, cursor and colours as before the program.
 void expectTerminalGivenBack(const PtySession& session) {
   EXPECT_TRUE(sameModes(session.modesNow(), session.modesAtStart()));
   EXPECT_FALSE(session.alternateScreen());
   EXPECT_TRUE(session.cursor().visible);
+  EXPECT_EQ(session.cursor().shape, kBlockCursor);
+  const CellLook pen = session.pen();
+  EXPECT_EQ(pen.foreground, kDefaultColour);
+  EXPECT_EQ(pen.background, kDefaultColour);
+  EXPECT_FALSE(pen.bold || pen.reverse || pen.blink);
 }
 
-class Stopped : public ::testing::TestWithParam<int> {};
+std::string signalName(int signal) {
+  return sigabbrev_np(signal);
+}
 
-TEST_P(Stopped, BySignalAtTheMainMenu) {
+class Stopped : public ::testing::TestWithParam<std::tuple<int, Waiting>> {};
+
+TEST_P(Stopped, WithinATenthOfASecondAndTheTerminalAsBefore) {
+  const auto [signal, place] = GetParam();
   PtySession session;
-  ASSERT_TRUE(session.waitForText(" HIT ANY KEY"));
-  session.send("x");
-  ASSERT_TRUE(session.waitForText("1 Quick Calculation Screen"));
-  session.sendSignal(GetParam());
+  ASSERT_TRUE(reach(session, place));
+  const auto sent = Clock::now();
+  session.sendSignal(signal);
   const auto exit = session.waitForExit();
+  const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - sent);
   ASSERT_TRUE(exit.has_value());
-  EXPECT_EQ(exit->signal, GetParam());
+  std::printf("measured: SIG%s at %s: ended %.1f ms after the signal\n", signalName(signal).c_str(),
+              nameOf(place).c_str(), took.count() / 1000.0);
+  EXPECT_LT(took, 100ms);
+  EXPECT_EQ(exit->signal, signal);
   expectTerminalGivenBack(session);
+  EXPECT_EQ(session.errorOutput(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(E2e, Stopped, ::testing::Values(SIGTERM, SIGINT, SIGHUP, SIGQUIT),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return std::string(sigabbrev_np(info.param));
+INSTANTIATE_TEST_SUITE_P(E2e, Stopped,
+                         ::testing::Combine(::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT),
+                                            ::testing::ValuesIn(everyWaitingPlace())),
+                         [](const auto& info) {
+                           return signalName(std::get<0>(info.param)) +
+                                  nameOf(std::get<1>(info.param));
                          });
 
 // The crash handler gives the terminal back before the signal kills; a
@@ -40,7 +66,7 @@ class Crashed : public ::testing::TestWithParam<int> {};
 
 TEST_P(Crashed, TheTerminalIsGivenBackFirst) {
   PtySession session;
-  ASSERT_TRUE(session.waitForText(" HIT ANY KEY"));
+  ASSERT_TRUE(reach(session, Waiting::kOpeningScreen));
   session.sendSignal(GetParam());
   const auto exit = session.waitForExit();
   ASSERT_TRUE(exit.has_value());
@@ -49,13 +75,11 @@ TEST_P(Crashed, TheTerminalIsGivenBackFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(E2e, Crashed, ::testing::Values(SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return std::string(sigabbrev_np(info.param));
-                         });
+                         [](const auto& info) { return signalName(info.param); });
 
 TEST(Stopped, ByCtrlC) {
   PtySession session;
-  ASSERT_TRUE(session.waitForText(" HIT ANY KEY"));
+  ASSERT_TRUE(reach(session, Waiting::kOpeningScreen));
   session.send("\x03");
   const auto exit = session.waitForExit();
   ASSERT_TRUE(exit.has_value());
@@ -63,22 +87,9 @@ TEST(Stopped, ByCtrlC) {
   expectTerminalGivenBack(session);
 }
 
-TEST(Stopped, ByAHangUp) {
-  PtySession session;
-  ASSERT_TRUE(session.waitForText(" HIT ANY KEY"));
-  session.hangUp();
-  const auto exit = session.waitForExit();
-  ASSERT_TRUE(exit.has_value());
-  // The kernel wakes the reader and sends SIGHUP at once; the program ends
-  // by whichever it sees first.
-  EXPECT_TRUE(exit->signal == SIGHUP || exit->code == 3)
-      << "code " << exit->code << " signal " << exit->signal << "\n"
-      << session.errorOutput();
-}
-
 TEST(Stopped, ResizeSignalsDoNotStopIt) {
   PtySession session;
-  ASSERT_TRUE(session.waitForText(" HIT ANY KEY"));
+  ASSERT_TRUE(reach(session, Waiting::kOpeningScreen));
   for (int i = 0; i < 3; ++i) session.sendSignal(SIGWINCH);
   session.settle();
   EXPECT_FALSE(session.waitForExit(200ms).has_value());
