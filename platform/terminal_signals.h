@@ -12,7 +12,8 @@ namespace quellmark {
 
 class SignalWatch {
  public:
-  // Catches SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGWINCH until destroyed.
+  // Catches SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGWINCH until destroyed;
+  // those of the first four that were ignored stay ignored.
   SignalWatch();
   ~SignalWatch();
   SignalWatch(const SignalWatch&) = delete;

@@ -1,0 +1,105 @@
+// When the terminal goes away, or standard input ends, while the program
+// waits for a key, it ends at once; it never spins on a dead terminal.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "pty_session.h"
+#include "waiting_places.h"
+
+namespace quellmark::e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::string_view kGoneMessage = "quellmark: the terminal has gone away\n";
+
+struct Loss {
+  const char* name;
+  Options options;
+  Waiting place;
+  // How the program may end: by SIGHUP (the kernel sends it with the hang-up
+  // and the program ends by whichever it sees first), else with status 3.
+  bool hangUpSignalAllowed;
+};
+
+void PrintTo(const Loss& loss, std::ostream* out) {
+  *out << loss.name;
+}
+
+Options ignoringHangUps() {
+  Options options;
+  options.ignoredSignals = {SIGHUP};
+  return options;
+}
+
+Options inputOnItsOwnTerminal() {
+  Options options;
+  options.stdinOnOtherTerminal = true;
+  return options;
+}
+
+class TerminalLost : public ::testing::TestWithParam<Loss> {};
+
+TEST_P(TerminalLost, EndsWithinASecondWithoutSpinning) {
+  const Loss& loss = GetParam();
+  PtySession session(loss.options);
+  ASSERT_TRUE(reach(session, loss.place));
+  const auto cpuBefore = session.cpuTime();
+  const auto lost = Clock::now();
+  if (loss.options.stdinOnOtherTerminal) {
+    session.closeInput();
+  } else {
+    session.hangUp();
+  }
+  const auto exit = session.waitForExit(1s);
+  const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - lost);
+  ASSERT_TRUE(exit.has_value()) << "still running a second later";
+  const auto cpu = session.cpuTime() - cpuBefore;
+  std::printf("measured: %s: ended %.1f ms after, %.1f ms of processor time\n", loss.name,
+              took.count() / 1000.0, cpu.count() / 1000.0);
+  EXPECT_LE(cpu, 50ms);
+  if (loss.hangUpSignalAllowed && exit->signal == SIGHUP) return;
+  EXPECT_EQ(exit->code, 3) << "signal " << exit->signal;
+  EXPECT_EQ(session.errorOutput(), kGoneMessage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    E2e, TerminalLost,
+    ::testing::Values(
+        Loss{"HangUpAtTheMainMenu", {}, Waiting::kMainMenu, true},
+        Loss{"HangUpInANumberEntry", {}, Waiting::kNumberEntry, true},
+        Loss{"HangUpIgnoredAtTheMainMenu", ignoringHangUps(), Waiting::kMainMenu, false},
+        Loss{"HangUpIgnoredInTheForm", ignoringHangUps(), Waiting::kWorksheetForm, false},
+        Loss{"InputEndsAtTheOpeningScreen", inputOnItsOwnTerminal(), Waiting::kOpeningScreen,
+             false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Started with hang-ups ignored, as by nohup, it keeps them ignored.
+TEST(HangUpIgnored, TheSignalAloneDoesNotStopIt) {
+  PtySession session(ignoringHangUps());
+  ASSERT_TRUE(reach(session, Waiting::kMainMenu));
+  session.sendSignal(SIGHUP);
+  EXPECT_FALSE(session.waitForExit(200ms).has_value());
+  session.send("\x1b");
+  const auto exit = session.waitForExit();
+  ASSERT_TRUE(exit.has_value());
+  EXPECT_EQ(exit->code, 0) << "signal " << exit->signal;
+}
+
+// Its screen is still there when only its input ends: given back as it was.
+TEST(InputEnds, TheTerminalIsGivenBack) {
+  PtySession session(inputOnItsOwnTerminal());
+  ASSERT_TRUE(reach(session, Waiting::kOpeningScreen));
+  session.closeInput();
+  const auto exit = session.waitForExit();
+  ASSERT_TRUE(exit.has_value());
+  EXPECT_EQ(exit->code, 3);
+  EXPECT_TRUE(sameModes(session.modesNow(), session.modesAtStart()));
+  EXPECT_FALSE(session.alternateScreen());
+  EXPECT_TRUE(session.cursor().visible);
+}
+
+}  // namespace
+}  // namespace quellmark::e2e
