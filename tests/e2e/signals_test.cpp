@@ -5,6 +5,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <tuple>
 
 #include "pty_session.h"
@@ -60,11 +62,43 @@ INSTANTIATE_TEST_SUITE_P(E2e, Stopped,
                                   nameOf(std::get<1>(info.param));
                          });
 
-// The crash handler gives the terminal back before the signal kills; a
-// signal sent from outside runs the same handler as a real fault.
-class Crashed : public ::testing::TestWithParam<int> {};
+// The crash handler gives the terminal back before the signal kills. From
+// inside: the program with a key that makes the fault, wherever it waits.
+class Crashed : public ::testing::TestWithParam<std::tuple<int, Waiting>> {};
 
-TEST_P(Crashed, TheTerminalIsGivenBackFirst) {
+TEST_P(Crashed, TheTerminalIsGivenBackBeforeTheSignalKills) {
+  const auto [signal, place] = GetParam();
+  Options options;
+  options.program = CRASH_PROBE;
+  options.environment = {{"CRASH_SIGNAL", std::to_string(signal)}};
+  PtySession session(options);
+  ASSERT_TRUE(reach(session, place));
+  session.send("\x1b[21~");  // F10
+  const auto exit = session.waitForExit();
+  ASSERT_TRUE(exit.has_value());
+  EXPECT_EQ(exit->signal, signal) << "status " << exit->code << "\n" << session.errorOutput();
+  expectTerminalGivenBack(session);
+}
+
+std::vector<std::tuple<int, Waiting>> crashes() {
+  std::vector<std::tuple<int, Waiting>> cases;
+  for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+    cases.emplace_back(signal, Waiting::kMainMenu);
+  }
+  for (Waiting place : everyWaitingPlace()) {
+    if (place != Waiting::kMainMenu) cases.emplace_back(SIGSEGV, place);
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, Crashed, ::testing::ValuesIn(crashes()), [](const auto& info) {
+  return signalName(std::get<0>(info.param)) + nameOf(std::get<1>(info.param));
+});
+
+// The shipped program: the same handler, for a fault signal sent from outside.
+class CrashSignalled : public ::testing::TestWithParam<int> {};
+
+TEST_P(CrashSignalled, TheTerminalIsGivenBackFirst) {
   PtySession session;
   ASSERT_TRUE(reach(session, Waiting::kOpeningScreen));
   session.sendSignal(GetParam());
@@ -74,8 +108,16 @@ TEST_P(Crashed, TheTerminalIsGivenBackFirst) {
   expectTerminalGivenBack(session);
 }
 
-INSTANTIATE_TEST_SUITE_P(E2e, Crashed, ::testing::Values(SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT),
+INSTANTIATE_TEST_SUITE_P(E2e, CrashSignalled,
+                         ::testing::Values(SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT),
                          [](const auto& info) { return signalName(info.param); });
+
+TEST(CrashKey, IsNotInTheShippedProgram) {
+  std::ifstream file(kQuellmark, std::ios::binary);
+  ASSERT_TRUE(file);
+  const std::string image{std::istreambuf_iterator<char>(file), {}};
+  EXPECT_EQ(image.find("CRASH_SIGNAL"), std::string::npos);
+}
 
 TEST(Stopped, ByCtrlC) {
   PtySession session;

@@ -1,0 +1,81 @@
+// The program as shipped but for one test-only way to crash it: F10, at any
+// place it waits for a key, makes the fault of the signal numbered in
+// CRASH_SIGNAL from inside the process. The shipped entry has no such key.
+#include <sys/mman.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include "bios_keys.h"
+#include "curses_terminal.h"
+#include "m6.h"
+#include "machine.h"
+#include "program_exit.h"
+
+namespace {
+
+using namespace quellmark;
+
+constexpr KeyCode kCrashKey = keys::functionKey(10);
+
+// The real fault where one is easily had, else the signal raised.
+[[noreturn]] void crash(int signal) {
+  if (signal == SIGSEGV) {
+    void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    *static_cast<volatile int*>(page) = 1;
+  } else if (signal == SIGILL) {
+    __builtin_trap();
+  } else if (signal == SIGABRT) {
+    std::abort();
+  }
+  std::raise(signal);
+  std::_Exit(99);  // the signal did not kill: the test sees this status
+}
+
+// Passes everything on to the real terminal and crashes on the crash key.
+class CrashingTerminal : public Terminal {
+ public:
+  CrashingTerminal(Terminal& terminal, int signal) : terminal_(terminal), signal_(signal) {}
+
+  void present(const Pc& machine) override { terminal_.present(machine); }
+  void waitForKeys(std::deque<KeyCode>& queue) override {
+    terminal_.waitForKeys(queue);
+    check(queue);
+  }
+  bool pollKeys(std::deque<KeyCode>& queue) override {
+    const bool came = terminal_.pollKeys(queue);
+    check(queue);
+    return came;
+  }
+  void beep() override { terminal_.beep(); }
+  void sleepFor(std::chrono::microseconds duration) override { terminal_.sleepFor(duration); }
+
+ private:
+  void check(const std::deque<KeyCode>& queue) const {
+    for (KeyCode key : queue) {
+      if (key == kCrashKey) crash(signal_);
+    }
+  }
+
+  Terminal& terminal_;
+  int signal_;
+};
+
+}  // namespace
+
+int main() {
+  if (CursesTerminal::unusableReason()) return 3;
+  const char* signal = std::getenv("CRASH_SIGNAL");
+  if (signal == nullptr) return 98;
+  try {
+    CursesTerminal curses;
+    CrashingTerminal terminal(curses, std::atoi(signal));
+    Machine machine(terminal);
+    m6::main();
+  } catch (const ProgramExit& exit) {
+    return exit.status;
+  } catch (const TerminalGone&) {
+    return 3;
+  }
+  return 0;
+}
