@@ -26,6 +26,7 @@ TEST_P(Refused, SaysWhyAndLeavesTheTerminalAlone) {
   EXPECT_EQ(exit->code, 3);
   EXPECT_EQ(session.errorOutput(), GetParam().message);
   EXPECT_EQ(session.output(), "");
+  EXPECT_EQ(session.pipedOutput(), "");
   EXPECT_TRUE(sameModes(session.modesNow(), session.modesAtStart()));
 }
 
@@ -41,6 +42,13 @@ Options withoutTerminalInput() {
   return options;
 }
 
+Options withoutTerminalOutput(bool terminalInput = true) {
+  Options options;
+  options.stdoutIsTerminal = false;
+  options.stdinIsTerminal = terminalInput;
+  return options;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     E2e, Refused,
     ::testing::Values(Refusal{"TermUnset", withTerm(std::nullopt), "quellmark: TERM is not set\n"},
@@ -50,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"TermDumb", withTerm("dumb"),
                               "quellmark: the terminal type \"dumb\" cannot show a full screen\n"},
                       Refusal{"StdinNotATerminal", withoutTerminalInput(),
+                              "quellmark: standard input is not a terminal\n"},
+                      Refusal{"StdoutNotATerminal", withoutTerminalOutput(),
+                              "quellmark: standard output is not a terminal\n"},
+                      Refusal{"NeitherATerminal", withoutTerminalOutput(false),
                               "quellmark: standard input is not a terminal\n"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
