@@ -42,6 +42,41 @@ namespace {
   return ::testing::AssertionFailure() << "no such place";
 }
 
+::testing::AssertionResult walkToMainMenu(PtySession& session, Waiting place) {
+  ::testing::AssertionResult result = ::testing::AssertionSuccess();
+  switch (place) {
+    case Waiting::kMainMenu:
+      return result;
+    case Waiting::kOpeningScreen:
+      break;
+    case Waiting::kWorksheetForm:
+      session.send("\x1b");  // the caption of what was typed
+      result = shows(session, 2, 0, "COUNTY OF");
+      if (!result) return result;
+      session.send("x");
+      break;
+    case Waiting::kNumberEntry:
+      session.send("0\r20 10 400 10 0\r2\r0\r");
+      result = shows(session, 21, 62, " $ 221.00");
+      if (!result) return result;
+      session.send("x");
+      result = shows(session, 15, 20, "DO YOU WANT TO RETURN TO THE MAIN MENU?");
+      if (!result) return result;
+      session.send("y");
+      break;
+    case Waiting::kHelpScreen:
+      session.send("x");
+      result = shows(session, 16, 25, "4 Exit to Main Menu");
+      if (!result) return result;
+      session.send("4\r");
+      break;
+  }
+  result = shows(session, 22, 33, " HIT ANY KEY");
+  if (!result) return result;
+  session.send("x");
+  return shows(session, 10, 27, "1 Quick Calculation Screen");
+}
+
 }  // namespace
 
 const std::vector<Waiting>& everyWaitingPlace() {
@@ -72,6 +107,20 @@ std::string nameOf(Waiting place) {
   // Whatever the last key brought is drawn: the program waits.
   if (result) session.settle(50ms);
   return result;
+}
+
+::testing::AssertionResult leaveFrom(PtySession& session, Waiting place) {
+  auto result = walkToMainMenu(session, place);
+  if (!result) return result;
+  session.send("\x1b");
+  const auto exit = session.waitForExit();
+  if (!exit) return ::testing::AssertionFailure() << "still running\n" << session.screenText();
+  if (exit->code != 0 || exit->signal != 0 || !session.errorOutput().empty()) {
+    return ::testing::AssertionFailure()
+           << "status " << exit->code << " signal " << exit->signal << "\n"
+           << session.errorOutput();
+  }
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace quellmark::e2e

@@ -26,4 +26,9 @@ std::string nameOf(Waiting place);
 // waits there with its screen drawn and nothing more to send.
 ::testing::AssertionResult reach(PtySession& session, Waiting place);
 
+// Types what leads from the place to the program's own end, and checks that
+// it ends with status 0 and nothing on standard error (where a sanitizer
+// would report).
+::testing::AssertionResult leaveFrom(PtySession& session, Waiting place);
+
 }  // namespace quellmark::e2e
