@@ -2,6 +2,8 @@
 // way out, on an xterm with 256 colours in a UTF-8 locale.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "pty_session.h"
 
 namespace quellmark::e2e {
@@ -106,6 +108,21 @@ TEST_F(MainMenu, KeysMoveTheHighlightAndEscapeLeaves) {
   EXPECT_FALSE(session.alternateScreen());
   EXPECT_TRUE(session.cursor().visible);
   expectColours(session, 0, 0, kDefaultColour, kDefaultColour);
+}
+
+// Waiting is blocking: no timer wakes the program, nothing is redrawn.
+TEST_F(MainMenu, TenSecondsIdleCostNoTimeAndNoOutput) {
+  pressAnyKeyForTheMenu();
+  const std::size_t written = session.output().size();
+  const auto cpuBefore = session.cpuTime();
+  EXPECT_FALSE(session.waitFor([] { return false; }, 10s));
+  const auto cpu = session.cpuTime() - cpuBefore;
+  const std::size_t bytes = session.output().size() - written;
+  std::printf("measured: 10 s idle at the main menu: %.2f ms of processor time, %zu bytes\n",
+              cpu.count() / 1000.0, bytes);
+  EXPECT_LE(cpu, 20ms);
+  EXPECT_EQ(bytes, 0u);
+  EXPECT_FALSE(session.waitForExit(0ms).has_value());
 }
 
 }  // namespace
