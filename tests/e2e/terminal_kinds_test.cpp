@@ -1,7 +1,11 @@
 // The same screen on terminals with fewer colours, none, or no UTF-8.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "pty_session.h"
+#include "terminfo.h"
+#include "waiting_places.h"
 
 namespace quellmark::e2e {
 namespace {
@@ -111,6 +115,52 @@ TEST(NotUtf8, FramesAndShadesFromTheLineDrawingSet) {
   expectLook(session, 5, 20, {kYellow, kBlue, false, false});
   for (unsigned char byte : session.output()) ASSERT_LT(byte, 0x80);
 }
+
+bool sameLook(const CellLook& a, const CellLook& b) {
+  return a.foreground == b.foreground && a.background == b.background && a.bold == b.bold &&
+         a.reverse == b.reverse;
+}
+
+// The program itself on each kind of terminal: the terminal's own arrow
+// keys move the menu's highlight, and Escape alone ends the form at once.
+class ProgramKeys : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ProgramKeys, ArrowsFromTerminfoAndALoneEscape) {
+  const auto down = terminfoString(GetParam(), "kcud1");
+  const auto up = terminfoString(GetParam(), "kcuu1");
+  ASSERT_TRUE(down && up);
+  PtySession session(on(GetParam()));
+  openMainMenu(session);
+  const CellLook highlight = session.cell(10, 27);
+  ASSERT_FALSE(sameLook(highlight, session.cell(12, 27)));
+  session.send(*down);
+  EXPECT_TRUE(session.waitFor([&] { return sameLook(session.cell(12, 27), highlight); }));
+  session.send(*up);
+  EXPECT_TRUE(session.waitFor([&] { return sameLook(session.cell(10, 27), highlight); }));
+
+  session.send("2\r");
+  ASSERT_TRUE(session.waitForTextAt(6, 17, "filed: ")) << session.screenText();
+  session.settle();
+  const auto sent = std::chrono::steady_clock::now();
+  session.send("\x1b");
+  ASSERT_TRUE(session.waitForTextAt(0, 0, "STATE OF INDIANA")) << session.screenText();
+  const auto took = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now() - sent);
+  std::printf("measured: %s: Escape alone ended the form in %.1f ms\n", GetParam().c_str(),
+              took.count() / 1000.0);
+  EXPECT_LT(took, 100ms);
+  session.send("x");
+  EXPECT_TRUE(leaveFrom(session, Waiting::kOpeningScreen));
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, ProgramKeys,
+                         ::testing::Values("xterm-256color", "xterm", "screen", "tmux-256color",
+                                           "linux", "vt220"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace quellmark::e2e

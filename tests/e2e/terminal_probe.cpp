@@ -1,6 +1,6 @@
 // A stand-in program for testing the curses terminal alone: shows the code
-// of every key it reads, and on some keys moves or reshapes the cursor,
-// beeps or pauses. "q" ends it.
+// of every key it reads and how many it has read, and on some keys moves or
+// reshapes the cursor, beeps or pauses. "q" ends it.
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -25,8 +25,10 @@ int run() {
   pc.cursor = {25, 80, {6, 7}};
   std::string keys;
   write(pc, 0, "keys:");
-  for (;;) {
+  write(pc, 2, "count: 0");
+  for (int count = 1;; ++count) {
     const KeyCode key = pc.readKey();
+    write(pc, 2, "count: " + std::to_string(count));
     char code[6];
     std::snprintf(code, sizeof code, " %04X", key);
     keys += code;

@@ -1,0 +1,24 @@
+#include "terminfo.h"
+
+// term.h defines macros named like the capabilities: kept to this file.
+#include <curses.h>
+#include <term.h>
+
+#include <stdexcept>
+
+namespace quellmark::e2e {
+
+std::optional<std::string> terminfoString(const std::string& term, const char* capability) {
+  TERMINAL* before = cur_term;
+  int error = 0;
+  if (setupterm(term.c_str(), -1, &error) != OK) {
+    throw std::runtime_error("no terminfo entry for " + term);
+  }
+  const char* value = tigetstr(capability);
+  std::optional<std::string> result;
+  if (value != nullptr && value != reinterpret_cast<char*>(-1)) result = value;
+  del_curterm(set_curterm(before));
+  return result;
+}
+
+}  // namespace quellmark::e2e
