@@ -1,38 +1,17 @@
-// The same screen on terminals with fewer colours, none, or no UTF-8.
+// The same screens on terminals with fewer colours, none, or no UTF-8, and
+// the program's keys as each kind of terminal sends them.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <span>
 
+#include "dos_colours.h"
 #include "pty_session.h"
 #include "terminfo.h"
 #include "waiting_places.h"
 
 namespace quellmark::e2e {
 namespace {
-
-constexpr int kBlack = 0, kBlue = 1, kBrown = 6, kLightGrey = 7, kYellow = 14;
-
-struct Look {
-  int foreground;
-  int background;
-  bool bold;
-  bool reverse;
-};
-
-void expectLook(const PtySession& session, int row, int col, Look look) {
-  const CellLook cell = session.cell(row, col);
-  EXPECT_EQ(cell.foreground, look.foreground) << "foreground at " << row << "," << col;
-  EXPECT_EQ(cell.background, look.background) << "background at " << row << "," << col;
-  EXPECT_EQ(cell.bold, look.bold) << "bold at " << row << "," << col;
-  EXPECT_EQ(cell.reverse, look.reverse) << "reverse at " << row << "," << col;
-}
-
-void openMainMenu(PtySession& session) {
-  ASSERT_TRUE(session.waitForTextAt(22, 33, " HIT ANY KEY")) << session.screenText();
-  session.send("x");
-  ASSERT_TRUE(session.waitForTextAt(10, 27, "1 Quick Calculation Screen")) << session.screenText();
-  session.settle();
-}
 
 Options on(std::string term, std::vector<std::pair<std::string, std::string>> environment = {}) {
   Options options;
@@ -41,69 +20,72 @@ Options on(std::string term, std::vector<std::pair<std::string, std::string>> en
   return options;
 }
 
-class EightColours : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(EightColours, BrightForegroundsShowAsBold) {
-  PtySession session(on(GetParam()));
-  openMainMenu(session);
-  expectLook(session, 0, 0, {kLightGrey, kBlack, false, false});   // backdrop
-  expectLook(session, 2, 10, {kBlack, kLightGrey, false, false});  // notice interior
-  expectLook(session, 10, 27, {kBlack, kBrown, true, false});      // highlight: dark grey
-  expectLook(session, 12, 27, {kBrown, kBlack, true, false});      // item: yellow
-}
-
-INSTANTIATE_TEST_SUITE_P(E2e, EightColours, ::testing::Values("xterm-color", "linux"),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           std::erase(name, '-');
-                           return name;
-                         });
-
 struct Kind {
   const char* name;
   Options options;
+  Palette palette;
 };
 
 void PrintTo(const Kind& kind, std::ostream* out) {
   *out << kind.name;
 }
 
-class Monochrome : public ::testing::TestWithParam<Kind> {};
+struct Place {
+  int row;
+  int col;
+  std::uint8_t attribute;
+  const char* what;
+};
 
-TEST_P(Monochrome, ReverseForBackgroundsBoldForBright) {
+// Cells of the opening screen and of the main menu, with their attributes.
+constexpr Place kOpeningScreen[] = {
+    {0, 0, 0x07, "backdrop"},        {1, 9, 0x07, "notice frame"},     {2, 10, 0x70, "notice"},
+    {22, 34, 0x70, "HIT ANY KEY"},   {3, 17, 0x1E, "title frame"},     {5, 20, 0x1E, "title"},
+    {4, 65, 0x00, "title's shadow"}, {11, 19, 0x00, "title's shadow"},
+};
+constexpr Place kMainMenu[] = {
+    {10, 27, 0x68, "highlighted item"},
+    {12, 27, 0x0E, "item"},
+};
+
+void expectLooks(const PtySession& session, std::span<const Place> places, Palette palette) {
+  for (const Place& place : places) {
+    EXPECT_EQ(lookOf(session.cell(place.row, place.col)), expectedLook(place.attribute, palette))
+        << place.what << " at " << place.row << "," << place.col;
+  }
+}
+
+class Colours : public ::testing::TestWithParam<Kind> {};
+
+TEST_P(Colours, AsTheTerminalCanShowThemAndTheHighlightStaysVisible) {
   PtySession session(GetParam().options);
-  ASSERT_TRUE(session.waitForTextAt(5, 20, "QUELLMARK")) << session.screenText();
-  session.settle();
-  const Look plain{kDefaultColour, kDefaultColour, false, false};
-  expectLook(session, 0, 0, plain);                                           // 7 on 0
-  expectLook(session, 2, 10, {kDefaultColour, kDefaultColour, false, true});  // 0 on 7
-  expectLook(session, 5, 20, {kDefaultColour, kDefaultColour, true, true});   // 14 on 1
-  session.send("x");
-  ASSERT_TRUE(session.waitForTextAt(10, 27, "1 Quick Calculation Screen"));
-  session.settle();
-  expectLook(session, 10, 27, {kDefaultColour, kDefaultColour, true, true});   // 8 on 6
-  expectLook(session, 12, 27, {kDefaultColour, kDefaultColour, true, false});  // 14 on 0
+  ASSERT_TRUE(reach(session, Waiting::kOpeningScreen));
+  expectLooks(session, kOpeningScreen, GetParam().palette);
+  ASSERT_TRUE(reach(session, Waiting::kMainMenu));
+  expectLooks(session, kMainMenu, GetParam().palette);
+  EXPECT_NE(lookOf(session.cell(10, 27)), lookOf(session.cell(12, 27)));
 }
 
-INSTANTIATE_TEST_SUITE_P(E2e, Monochrome,
-                         ::testing::Values(Kind{"NoColor",
-                                                on("xterm-256color", {{"NO_COLOR", "1"}})},
-                                           Kind{"XtermMono", on("xterm-mono")}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(NoColor, EmptyMeansColour) {
-  PtySession session(on("xterm-256color", {{"NO_COLOR", ""}}));
-  ASSERT_TRUE(session.waitForTextAt(5, 20, "QUELLMARK"));
-  session.settle();
-  expectLook(session, 5, 20, {kYellow, kBlue, false, false});
-}
+INSTANTIATE_TEST_SUITE_P(
+    E2e, Colours,
+    ::testing::Values(Kind{"Colours256", on("xterm-256color"), Palette::kSixteen},
+                      Kind{"Colours16", on("xterm-16color"), Palette::kSixteen},
+                      Kind{"Colours8", on("xterm"), Palette::kEight},
+                      Kind{"XtermColor", on("xterm-color"), Palette::kEight},
+                      Kind{"LinuxConsole", on("linux"), Palette::kEight},
+                      Kind{"Screen", on("screen"), Palette::kEight},
+                      Kind{"NoColor", on("xterm-256color", {{"NO_COLOR", "1"}}), Palette::kNone},
+                      Kind{"NoColorEmpty", on("xterm-256color", {{"NO_COLOR", ""}}),
+                           Palette::kSixteen},
+                      Kind{"XtermMono", on("xterm-mono"), Palette::kNone},
+                      Kind{"Vt220", on("vt220"), Palette::kNone}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NotUtf8, FramesAndShadesFromTheLineDrawingSet) {
   Options options;
   options.locale = "C";
   PtySession session(options);
-  ASSERT_TRUE(session.waitForTextAt(22, 33, " HIT ANY KEY")) << session.screenText();
-  session.settle();
+  ASSERT_TRUE(reach(session, Waiting::kOpeningScreen));
   // What the terminal's line-drawing set shows for them.
   EXPECT_EQ(session.cell(0, 0).glyph, U'\u2592');
   EXPECT_EQ(session.cell(1, 9).glyph, U'\u250C');
@@ -112,14 +94,24 @@ TEST(NotUtf8, FramesAndShadesFromTheLineDrawingSet) {
   EXPECT_EQ(session.cell(2, 9).glyph, U'\u2502');
   EXPECT_EQ(session.cell(23, 9).glyph, U'\u2514');
   EXPECT_EQ(session.cell(23, 70).glyph, U'\u2518');
-  expectLook(session, 5, 20, {kYellow, kBlue, false, false});
-  for (unsigned char byte : session.output()) ASSERT_LT(byte, 0x80);
+  EXPECT_EQ(lookOf(session.cell(5, 20)), expectedLook(0x1E, Palette::kSixteen));
 }
 
-bool sameLook(const CellLook& a, const CellLook& b) {
-  return a.foreground == b.foreground && a.background == b.background && a.bold == b.bold &&
-         a.reverse == b.reverse;
+// No screen has a question mark of its own: one would be a glyph the
+// terminal could not show.
+class NotUtf8 : public ::testing::TestWithParam<Waiting> {};
+
+TEST_P(NotUtf8, OnlyAsciiIsWrittenAndNoGlyphIsMissing) {
+  Options options;
+  options.locale = "C";
+  PtySession session(options);
+  ASSERT_TRUE(reach(session, GetParam()));
+  for (unsigned char byte : session.output()) ASSERT_LT(byte, 0x80);
+  EXPECT_FALSE(session.contains("?")) << session.screenText();
 }
+
+INSTANTIATE_TEST_SUITE_P(E2e, NotUtf8, ::testing::ValuesIn(everyWaitingPlace()),
+                         [](const auto& info) { return nameOf(info.param); });
 
 // The program itself on each kind of terminal: the terminal's own arrow
 // keys move the menu's highlight, and Escape alone ends the form at once.
@@ -130,13 +122,13 @@ TEST_P(ProgramKeys, ArrowsFromTerminfoAndALoneEscape) {
   const auto up = terminfoString(GetParam(), "kcuu1");
   ASSERT_TRUE(down && up);
   PtySession session(on(GetParam()));
-  openMainMenu(session);
-  const CellLook highlight = session.cell(10, 27);
-  ASSERT_FALSE(sameLook(highlight, session.cell(12, 27)));
+  ASSERT_TRUE(reach(session, Waiting::kMainMenu));
+  const Look highlight = lookOf(session.cell(10, 27));
+  ASSERT_NE(lookOf(session.cell(12, 27)), highlight);
   session.send(*down);
-  EXPECT_TRUE(session.waitFor([&] { return sameLook(session.cell(12, 27), highlight); }));
+  EXPECT_TRUE(session.waitFor([&] { return lookOf(session.cell(12, 27)) == highlight; }));
   session.send(*up);
-  EXPECT_TRUE(session.waitFor([&] { return sameLook(session.cell(10, 27), highlight); }));
+  EXPECT_TRUE(session.waitFor([&] { return lookOf(session.cell(10, 27)) == highlight; }));
 
   session.send("2\r");
   ASSERT_TRUE(session.waitForTextAt(6, 17, "filed: ")) << session.screenText();

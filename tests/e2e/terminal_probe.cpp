@@ -1,6 +1,7 @@
 // A stand-in program for testing the curses terminal alone: shows the code
 // of every key it reads and how many it has read, and on some keys moves or
-// reshapes the cursor, beeps or pauses. "q" ends it.
+// reshapes the cursor, beeps, pauses or shows every byte in every attribute.
+// "q" ends it.
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -16,6 +17,15 @@ void write(Pc& pc, int row, const std::string& text) {
   for (int col = 0; col < kScreenCols; ++col) {
     pc.at(row, col) = {
         static_cast<std::uint8_t>(col < static_cast<int>(text.size()) ? text[col] : ' '), 0x1E};
+  }
+}
+
+// Rows 3 to 18, columns 0 to 15: attribute row * 16 + column. Columns 20
+// to 35: code page 437 byte row * 16 + column, light grey on black.
+void chart(Pc& pc) {
+  for (int n = 0; n < 256; ++n) {
+    pc.at(3 + n / 16, n % 16) = {'X', static_cast<std::uint8_t>(n)};
+    pc.at(3 + n / 16, 20 + n % 16) = {static_cast<std::uint8_t>(n), 0x07};
   }
 }
 
@@ -52,6 +62,9 @@ int run() {
       case 'p':
         pc.pauseTicks(2);
         write(pc, 1, "paused");
+        break;
+      case 'c':
+        chart(pc);
         break;
       default:
         break;
