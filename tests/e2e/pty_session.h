@@ -2,6 +2,7 @@
 // would and reads its screen back through libvterm, as a user would see it.
 #pragma once
 
+#include <sys/types.h>
 #include <termios.h>
 
 #include <chrono>
@@ -24,8 +25,9 @@ constexpr std::chrono::milliseconds kDeadline = 5s;
 extern const char* const kQuellmark;
 
 struct Options {
-  // The program to run.
+  // The program to run, and its arguments.
   std::string program = kQuellmark;
+  std::vector<std::string> arguments;
   int rows = 25;
   int cols = 80;
   // TERM for the program; nullopt leaves it unset.
@@ -102,6 +104,8 @@ class PtySession {
   void sendSignal(int signal);
   // Closes the terminal's side of the pty, as when a terminal window closes.
   void hangUp();
+  // The program's process, e.g. to read its figures in /proc.
+  pid_t pid() const;
 
   // Waits for the program to end, reading its output meanwhile.
   std::optional<ExitStatus> waitForExit(std::chrono::milliseconds deadline = kDeadline);
