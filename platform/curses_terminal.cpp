@@ -235,6 +235,8 @@ void CursesTerminal::State::draw() {
   } else {
     drawTooSmall();
   }
+  // A hidden cursor stays where the update ends: no move to park it.
+  leaveok(stdscr, style == CursorStyle::kHidden);
   if (style != CursorStyle::kHidden) wmove(stdscr, cursor.row, cursor.col);
   wnoutrefresh(stdscr);
   doupdate();
