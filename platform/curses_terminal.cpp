@@ -111,6 +111,9 @@ struct CursesTerminal::State {
   Clock::time_point heldSince;
   // What was presented last, to draw again after a resize.
   std::optional<VideoPage> page;
+  // The page as stdscr holds it, so that only changed cells are drawn again;
+  // none after the screen has been cleared.
+  std::optional<VideoPage> drawn;
   HardwareCursor cursor;
   // The cursor as the terminal shows it now: curs_set's level, and the
   // style once one has been set.
@@ -223,6 +226,8 @@ void CursesTerminal::State::draw() {
   } else {
     drawTooSmall();
   }
+  // A hidden cursor stays where the update ends: no move to park it.
+  leaveok(stdscr, style == CursorStyle::kHidden);
   if (style != CursorStyle::kHidden) wmove(stdscr, cursor.row, cursor.col);
   wnoutrefresh(stdscr);
   doupdate();
@@ -236,6 +241,7 @@ void CursesTerminal::State::drawPage() {
   for (int row = 0; row < kScreenRows; ++row) {
     for (int col = 0; col < kScreenCols; ++col) {
       const Cell& cell = (*page)[row * kScreenCols + col];
+      if (drawn && (*drawn)[row * kScreenCols + col] == cell) continue;
       const TerminalLook look = lookOf(cell.attr, colours);
       attr_t attributes = A_NORMAL;
       if (look.bold) attributes |= A_BOLD;
@@ -254,10 +260,12 @@ void CursesTerminal::State::drawPage() {
       }
     }
   }
+  drawn = page;
 }
 
 void CursesTerminal::State::drawTooSmall() {
   werase(stdscr);
+  drawn.reset();
   for (int line = 0; line < static_cast<int>(kTooSmall.size()) && line < LINES; ++line) {
     mvwaddnstr(stdscr, line, 0, kTooSmall[line].data(),
                std::min<int>(COLS, kTooSmall[line].size()));
@@ -299,6 +307,7 @@ void CursesTerminal::State::resize() {
   }
   // The terminal may have rewrapped or cleared what it showed.
   werase(stdscr);
+  drawn.reset();
   clearok(curscr, TRUE);
   draw();
 }

@@ -148,8 +148,11 @@ PtySession::PtySession(const Options& options) : state_(std::make_unique<State>(
   std::vector<char*> envp;
   for (std::string& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
-  std::string program = options.program;
-  char* argv[] = {program.data(), nullptr};
+  std::vector<std::string> words{options.program};
+  words.insert(words.end(), options.arguments.begin(), options.arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
 
   s.pid = fork();
   if (s.pid < 0) fail("fork");
@@ -175,7 +178,7 @@ PtySession::PtySession(const Options& options) : state_(std::make_unique<State>(
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    execve(argv[0], argv, envp.data());
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   close(errorEnds[1]);

@@ -25,8 +25,9 @@ constexpr std::chrono::milliseconds kDeadline = 5s;
 extern const char* const kQuellmark;
 
 struct Options {
-  // The program to run.
+  // The program to run, and its arguments.
   std::string program = kQuellmark;
+  std::vector<std::string> arguments;
   int rows = 25;
   int cols = 80;
   // TERM for the program; nullopt leaves it unset.
