@@ -53,12 +53,11 @@ SignalWatch::SignalWatch() {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (std::size_t i = 0; i < kWatched.size(); ++i) {
-    sigaction(kWatched[i], &action, &watchedBefore[i]);
+    sigaction(kWatched[i], nullptr, &watchedBefore[i]);
     // A stop signal the program was started with ignored, as by nohup,
     // stays ignored.
-    if (kWatched[i] != SIGWINCH && watchedBefore[i].sa_handler == SIG_IGN) {
-      sigaction(kWatched[i], &watchedBefore[i], nullptr);
-    }
+    if (kWatched[i] != SIGWINCH && watchedBefore[i].sa_handler == SIG_IGN) continue;
+    sigaction(kWatched[i], &action, nullptr);
   }
 }
 

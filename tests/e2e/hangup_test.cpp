@@ -40,29 +40,57 @@ Options inputOnItsOwnTerminal() {
   return options;
 }
 
-class TerminalLost : public ::testing::TestWithParam<Loss> {};
+class TerminalLost : public ::testing::TestWithParam<Loss> {
+ protected:
+  // Takes the terminal away, or only the input's.
+  void loseTerminal(PtySession& session) {
+    if (GetParam().options.stdinOnOtherTerminal) {
+      session.closeInput();
+    } else {
+      session.hangUp();
+    }
+  }
+
+  void expectEndedByTheLoss(const ExitStatus& exit, const PtySession& session) {
+    if (GetParam().hangUpSignalAllowed && exit.signal == SIGHUP) return;
+    EXPECT_EQ(exit.code, 3) << "signal " << exit.signal;
+    EXPECT_EQ(session.errorOutput(), kGoneMessage);
+  }
+};
 
 TEST_P(TerminalLost, EndsWithinASecondWithoutSpinning) {
-  const Loss& loss = GetParam();
-  PtySession session(loss.options);
-  ASSERT_TRUE(reach(session, loss.place));
+  Options options = GetParam().options;
+  // The sanitizers' leak check at exit would be counted as the program's
+  // time; the other test of the table has it.
+  options.environment.emplace_back("ASAN_OPTIONS", "detect_leaks=0");
+  PtySession session(options);
+  ASSERT_TRUE(reach(session, GetParam().place));
   const auto cpuBefore = session.cpuTime();
   const auto lost = Clock::now();
-  if (loss.options.stdinOnOtherTerminal) {
-    session.closeInput();
-  } else {
-    session.hangUp();
-  }
+  loseTerminal(session);
   const auto exit = session.waitForExit(1s);
   const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - lost);
   ASSERT_TRUE(exit.has_value()) << "still running a second later";
   const auto cpu = session.cpuTime() - cpuBefore;
-  std::printf("measured: %s: ended %.1f ms after, %.1f ms of processor time\n", loss.name,
+  std::printf("measured: %s: ended %.1f ms after, %.1f ms of processor time\n", GetParam().name,
               took.count() / 1000.0, cpu.count() / 1000.0);
   EXPECT_LE(cpu, 50ms);
-  if (loss.hangUpSignalAllowed && exit->signal == SIGHUP) return;
-  EXPECT_EQ(exit->code, 3) << "signal " << exit->signal;
-  EXPECT_EQ(session.errorOutput(), kGoneMessage);
+  expectEndedByTheLoss(*exit, session);
+}
+
+TEST_P(TerminalLost, SaysSoAndLeavesNothingBehind) {
+  PtySession session(GetParam().options);
+  ASSERT_TRUE(reach(session, GetParam().place));
+  loseTerminal(session);
+  const auto exit = session.waitForExit();
+  ASSERT_TRUE(exit.has_value());
+  expectEndedByTheLoss(*exit, session);
+  // Where only the input ended, the screen is still there: given back.
+  if (GetParam().options.stdinOnOtherTerminal) {
+    EXPECT_TRUE(sameModes(session.modesNow(), session.modesAtStart()));
+    EXPECT_FALSE(session.alternateScreen());
+    EXPECT_TRUE(session.cursor().visible);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,19 +114,6 @@ TEST(HangUpIgnored, TheSignalAloneDoesNotStopIt) {
   const auto exit = session.waitForExit();
   ASSERT_TRUE(exit.has_value());
   EXPECT_EQ(exit->code, 0) << "signal " << exit->signal;
-}
-
-// Its screen is still there when only its input ends: given back as it was.
-TEST(InputEnds, TheTerminalIsGivenBack) {
-  PtySession session(inputOnItsOwnTerminal());
-  ASSERT_TRUE(reach(session, Waiting::kOpeningScreen));
-  session.closeInput();
-  const auto exit = session.waitForExit();
-  ASSERT_TRUE(exit.has_value());
-  EXPECT_EQ(exit->code, 3);
-  EXPECT_TRUE(sameModes(session.modesNow(), session.modesAtStart()));
-  EXPECT_FALSE(session.alternateScreen());
-  EXPECT_TRUE(session.cursor().visible);
 }
 
 }  // namespace

@@ -299,10 +299,6 @@ bool PtySession::State::pump(std::chrono::milliseconds timeout) {
   return true;
 }
 
-pid_t PtySession::pid() const {
-  return state_->pid;
-}
-
 void PtySession::send(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(state_->inputMaster, bytes.data(), bytes.size());

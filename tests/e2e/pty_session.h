@@ -2,7 +2,6 @@
 // would and reads its screen back through libvterm, as a user would see it.
 #pragma once
 
-#include <sys/types.h>
 #include <termios.h>
 
 #include <chrono>
@@ -83,8 +82,6 @@ class PtySession {
   ~PtySession();
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;
-
-  pid_t pid() const;
 
   // Types bytes as the terminal would send them (e.g. "\x1b[A" for Up).
   void send(std::string_view bytes);
