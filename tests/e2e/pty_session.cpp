@@ -473,6 +473,8 @@ void PtySession::closeInput() {
   state_->inputMaster = -1;
 }
 
+pid_t PtySession::pid() const { return state_->pid; }
+
 std::optional<ExitStatus> PtySession::waitForExit(std::chrono::milliseconds deadline) {
   waitFor([&] { return state_->exit.has_value(); }, deadline);
   return state_->exit;

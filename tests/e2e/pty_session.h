@@ -2,6 +2,7 @@
 // would and reads its screen back through libvterm, as a user would see it.
 #pragma once
 
+#include <sys/types.h>
 #include <termios.h>
 
 #include <chrono>
@@ -82,6 +83,9 @@ class PtySession {
   ~PtySession();
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;
+
+  // The program's process, e.g. to read its figures in /proc.
+  pid_t pid() const;
 
   // Types bytes as the terminal would send them (e.g. "\x1b[A" for Up).
   void send(std::string_view bytes);
