@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -20,7 +21,7 @@
 #include "bios_keys.h"
 #include "colour_map.h"
 #include "cp437.h"
-#include "cursor_style.h"
+#include "frame_writer.h"
 #include "key_decoder.h"
 #include "terminal_signals.h"
 
@@ -38,22 +39,15 @@ constexpr auto kEscapeDelay = std::chrono::milliseconds(25);
 constexpr int kBlockStyle = 1;
 constexpr int kUnderlineStyle = 3;
 
-constexpr std::array<std::string_view, 3> kTooSmall{
-    "Please make the terminal",
-    "at least 80 columns wide",
-    "and 25 rows high.",
-};
-
 // A terminfo string capability, or null where the terminal has none.
 const char* capability(const char* name) {
   char* value = tigetstr(name);
   return value == reinterpret_cast<char*>(-1) ? nullptr : value;
 }
 
-// A capability as bytes to write without curses: padding dropped.
-std::string rawCapability(const char* name) {
+// Terminfo's bytes to write without tputs: padding dropped.
+std::string withoutPadding(const char* value) {
   std::string bytes;
-  const char* value = capability(name);
   if (value == nullptr) return bytes;
   for (const char* p = value; *p != '\0'; ++p) {
     if (p[0] == '$' && p[1] == '<') {
@@ -66,6 +60,17 @@ std::string rawCapability(const char* name) {
     bytes += *p;
   }
   return bytes;
+}
+
+std::string rawCapability(const char* name) {
+  return withoutPadding(capability(name));
+}
+
+// A capability with its numbers filled in, or nothing without it.
+template <typename... Numbers>
+std::string filledIn(const char* name, Numbers... numbers) {
+  const char* value = capability(name);
+  return value == nullptr ? std::string() : withoutPadding(tiparm(value, numbers...));
 }
 
 std::vector<KeySequence> terminalKeys() {
@@ -94,39 +99,110 @@ bool localeIsUtf8() {
   return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
 }
 
+// Bytes straight to the terminal; from a signal handler too.
+void writeAll(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;  // the terminal is gone; the key wait will tell
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+// Ctrl-Z: the terminal is given back while the program is stopped and taken
+// again when it goes on. Handlers can only reach globals; there is one
+// terminal per process, and all of this is set before the handler is.
+struct Suspension {
+  termios shellModes{};
+  termios programModes{};
+  std::string leave;
+  std::string enter;
+  struct sigaction before {};
+  volatile sig_atomic_t resumed = 0;
+};
+Suspension suspension;
+
+void suspend(int signal) {
+  const int savedErrno = errno;
+  writeAll(suspension.leave);
+  tcsetattr(STDOUT_FILENO, TCSADRAIN, &suspension.shellModes);
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  struct sigaction handler {};
+  sigaction(signal, &stop, &handler);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(signal);
+  // Going on.
+  sigprocmask(SIG_BLOCK, &only, nullptr);
+  sigaction(signal, &handler, nullptr);
+  tcsetattr(STDOUT_FILENO, TCSADRAIN, &suspension.programModes);
+  writeAll(suspension.enter);
+  suspension.resumed = 1;
+  errno = savedErrno;
+}
+
+TerminalStrings terminalStrings() {
+  TerminalStrings t;
+  t.moveTo = [cup = std::string(capability("cup"))](int row, int col) {
+    return withoutPadding(tiparm(cup.c_str(), row, col));
+  };
+  t.moveToColumn = [](int col) { return filledIn("hpa", col); };
+  t.clear = rawCapability("clear");
+  t.clearKeepsColour = tigetflag("bce") > 0;
+  t.lastCellScrolls = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
+  const ColourMode mode =
+      colourModeFor(tigetnum("colors"), tigetnum("pairs"), std::getenv("NO_COLOR"));
+  if (mode != ColourMode::kMonochrome && capability("setaf") && capability("setab")) {
+    t.colours = mode;
+    const int foregrounds = mode == ColourMode::kSixteen ? 16 : 8;
+    for (int colour = 0; colour < foregrounds; ++colour) {
+      t.foregrounds[colour] = filledIn("setaf", colour);
+    }
+    for (int colour = 0; colour < 8; ++colour) t.backgrounds[colour] = filledIn("setab", colour);
+  }
+  t.bold = rawCapability("bold");
+  t.reverse = rawCapability("rev");
+  t.blink = rawCapability("blink");
+  t.normal = rawCapability("sgr0");
+  t.utf8 = localeIsUtf8();
+  for (int byte = 0; byte < 256; ++byte) {
+    t.narrow[byte] = wcwidth(static_cast<wchar_t>(cp437::toUnicode(byte))) == 1;
+  }
+  t.alternateOn = rawCapability("smacs");
+  t.alternateOff = rawCapability("rmacs");
+  t.alternateChars = rawCapability("acsc");
+  t.hideCursor = rawCapability("civis");
+  t.showCursor = rawCapability("cnorm");
+  t.showCursorBrightly = rawCapability("cvvis");
+  t.blockCursor = filledIn("Ss", kBlockStyle);
+  t.underlineCursor = filledIn("Ss", kUnderlineStyle);
+  return t;
+}
+
 }  // namespace
 
 struct CursesTerminal::State {
   // Before curses starts, so that it leaves these signals to us.
   SignalWatch signals;
   termios modesBefore{};
-  SCREEN* screen = nullptr;
   std::optional<CrashGuard> crashGuard;
+  // What gives the terminal back: cursor shape, pen, cursor, screen.
+  std::string reset;
   KeyDecoder decoder;
-  ColourMode colours = ColourMode::kMonochrome;
-  bool utf8 = false;
-  // Code page 437 bytes whose Unicode glyph takes exactly one cell here.
-  std::array<bool, 256> narrow{};
-  const char* setCursorStyle = nullptr;
+  std::optional<FrameWriter> writer;
+  int rows = 0;
+  int cols = 0;
   Clock::time_point heldSince;
   // What was presented last, to draw again after a resize.
   std::optional<VideoPage> page;
-  // The page as stdscr holds it, so that only changed cells are drawn again;
-  // none after the screen has been cleared.
-  std::optional<VideoPage> drawn;
   HardwareCursor cursor;
-  // The cursor as the terminal shows it now: curs_set's level, and the
-  // style once one has been set.
-  int shownVisibility = -1;
-  std::optional<CursorStyle> styledAs;
 
   void draw();
-  void drawPage();
-  void drawTooSmall();
-  void showCursor(CursorStyle style);
-  void styleCursor(CursorStyle style);
-  // Bytes straight to the terminal, for what curses has no call for.
-  void writeRaw(std::string_view bytes) const;
+  void readSize();
   void resize();
   // Takes the keys typed and the signals arrived; when blocking, waits
   // until something comes or a held-back Escape is due.
@@ -154,59 +230,47 @@ CursesTerminal::CursesTerminal() : state_(std::make_unique<State>()) {
   State& s = *state_;
   // Only the character type: numbers must keep the C locale's decimal point.
   std::setlocale(LC_CTYPE, "");
-  s.utf8 = localeIsUtf8();
-  for (int byte = 0; byte < 256; ++byte) {
-    s.narrow[byte] = wcwidth(static_cast<wchar_t>(cp437::toUnicode(byte))) == 1;
-  }
   tcgetattr(STDOUT_FILENO, &s.modesBefore);
-  // The window size from the terminal itself, even where LINES and COLUMNS
-  // are set.
-  use_tioctl(TRUE);
-  // Curses keeps its own output buffer and writes it to the descriptor.
-  s.screen = newterm(nullptr, stdout, stdin);
-  if (s.screen == nullptr) throw std::runtime_error("cannot start the terminal");
-  cbreak();
-  noecho();
-  nonl();
-  intrflush(stdscr, FALSE);
-  keypad(stdscr, FALSE);
-  leaveok(stdscr, FALSE);
-  // No look at the input between lines of an update, which would cut a
-  // frame into a write per line; the frame goes out whole.
-  typeahead(-1);
-
-  const char* noColor = std::getenv("NO_COLOR");
-  if (has_colors() &&
-      colourModeFor(tigetnum("colors"), tigetnum("pairs"), noColor) != ColourMode::kMonochrome &&
-      start_color() == OK) {
-    s.colours = colourModeFor(COLORS, COLOR_PAIRS, noColor);
-    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-    for (int attribute = 0; attribute < 128; ++attribute) {
-      const TerminalLook look = lookOf(static_cast<std::uint8_t>(attribute), s.colours);
-      const int pair = pairOf(look, s.colours);
-      if (pair != 0) init_pair(static_cast<short>(pair), look.foreground, look.background);
-    }
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
+    throw std::runtime_error("cannot start the terminal");
   }
-
-  s.setCursorStyle = capability("Ss");
-  std::string reset =
+  // Keys one by one, unechoed, Return as typed; Ctrl-C still a signal, and
+  // no output dropped when one comes.
+  termios modes = s.modesBefore;
+  modes.c_lflag &= ~(ICANON | ECHO);
+  modes.c_lflag |= ISIG | NOFLSH;
+  modes.c_iflag &= ~ICRNL;
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  tcsetattr(STDOUT_FILENO, TCSADRAIN, &modes);
+  s.reset =
       rawCapability("Se") + rawCapability("sgr0") + rawCapability("cnorm") + rawCapability("rmcup");
-  s.crashGuard.emplace(STDOUT_FILENO, s.modesBefore, std::move(reset));
+  s.crashGuard.emplace(STDOUT_FILENO, s.modesBefore, s.reset);
+  const std::string enter = rawCapability("smcup") + rawCapability("enacs");
+  writeAll(enter);
+  suspension = {s.modesBefore, modes, s.reset, enter, {}, 0};
+  struct sigaction action {};
+  action.sa_handler = suspend;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTSTP, &action, &suspension.before);
+  // Where the shell has no job control, stopping stays ignored.
+  if (suspension.before.sa_handler == SIG_IGN) sigaction(SIGTSTP, &suspension.before, nullptr);
   s.decoder = KeyDecoder(terminalKeys());
-  // Until its first return from endwin, curses takes the screen for not yet
-  // set up and flushes at every cursor move: a frame would leave in a write
-  // per line. Leaving and coming back at once, before anything is drawn,
-  // lets each frame go out whole.
-  endwin();
-  doupdate();
+  s.writer.emplace(terminalStrings());
+  s.readSize();
 }
 
 CursesTerminal::~CursesTerminal() {
   State& s = *state_;
-  endwin();
-  if (s.styledAs) s.writeRaw(rawCapability("Se"));
-  delscreen(s.screen);
+  sigaction(SIGTSTP, &suspension.before, nullptr);
+  // The shell goes on below the last row, as on a terminal without a
+  // screen of its own.
+  writeAll(filledIn("cup", s.rows - 1, 0) + s.reset);
+  tcsetattr(STDOUT_FILENO, TCSADRAIN, &s.modesBefore);
   s.crashGuard.reset();
+  del_curterm(cur_term);
 }
 
 void CursesTerminal::present(const Pc& machine) {
@@ -217,98 +281,36 @@ void CursesTerminal::present(const Pc& machine) {
 
 void CursesTerminal::State::draw() {
   if (!page) return;
-  const bool fits = LINES >= kScreenRows && COLS >= kScreenCols;
-  const CursorStyle style = fits ? cursorStyleOf(cursor) : CursorStyle::kHidden;
-  // Hidden before drawing, shown after, so it never wanders over the frame.
-  if (style == CursorStyle::kHidden) showCursor(style);
-  if (fits) {
-    drawPage();
+  // Back from a stop: the screen may have been used for anything meanwhile.
+  if (suspension.resumed != 0) {
+    suspension.resumed = 0;
+    readSize();
+    writer->forget();
+  }
+  if (rows >= kScreenRows && cols >= kScreenCols) {
+    writeAll(writer->frame(*page, cursor));
   } else {
-    drawTooSmall();
-  }
-  // A hidden cursor stays where the update ends: no move to park it.
-  leaveok(stdscr, style == CursorStyle::kHidden);
-  if (style != CursorStyle::kHidden) wmove(stdscr, cursor.row, cursor.col);
-  wnoutrefresh(stdscr);
-  doupdate();
-  if (style != CursorStyle::kHidden) {
-    styleCursor(style);
-    showCursor(style);
+    writeAll(writer->tooSmall(rows, cols));
   }
 }
 
-void CursesTerminal::State::drawPage() {
-  for (int row = 0; row < kScreenRows; ++row) {
-    for (int col = 0; col < kScreenCols; ++col) {
-      const Cell& cell = (*page)[row * kScreenCols + col];
-      if (drawn && (*drawn)[row * kScreenCols + col] == cell) continue;
-      const TerminalLook look = lookOf(cell.attr, colours);
-      attr_t attributes = A_NORMAL;
-      if (look.bold) attributes |= A_BOLD;
-      if (look.reverse) attributes |= A_REVERSE;
-      if (look.blink) attributes |= A_BLINK;
-      const short pair = static_cast<short>(pairOf(look, colours));
-      if (utf8 && narrow[cell.ch]) {
-        const wchar_t text[2] = {static_cast<wchar_t>(cp437::toUnicode(cell.ch)), L'\0'};
-        cchar_t glyph;
-        setcchar(&glyph, text, attributes, pair, nullptr);
-        mvwadd_wch(stdscr, row, col, &glyph);
-      } else {
-        const cp437::AsciiLook ascii = cp437::asciiLook(cell.ch);
-        const chtype ch = ascii.alternate ? NCURSES_ACS(ascii.ch) : static_cast<chtype>(ascii.ch);
-        mvwaddch(stdscr, row, col, ch | attributes | COLOR_PAIR(pair));
-      }
-    }
-  }
-  drawn = page;
-}
-
-void CursesTerminal::State::drawTooSmall() {
-  werase(stdscr);
-  drawn.reset();
-  for (int line = 0; line < static_cast<int>(kTooSmall.size()) && line < LINES; ++line) {
-    mvwaddnstr(stdscr, line, 0, kTooSmall[line].data(),
-               std::min<int>(COLS, kTooSmall[line].size()));
-  }
-}
-
-void CursesTerminal::State::showCursor(CursorStyle style) {
-  int visibility = 1;
-  if (style == CursorStyle::kHidden) {
-    visibility = 0;
-  } else if (setCursorStyle == nullptr && style == CursorStyle::kBlock) {
-    visibility = 2;  // the most visible cursor stands in for the block
-  }
-  if (visibility != shownVisibility) curs_set(visibility);
-  shownVisibility = visibility;
-}
-
-void CursesTerminal::State::styleCursor(CursorStyle style) {
-  if (setCursorStyle == nullptr || style == styledAs) return;
-  writeRaw(tiparm(setCursorStyle, style == CursorStyle::kBlock ? kBlockStyle : kUnderlineStyle));
-  styledAs = style;
-}
-
-void CursesTerminal::State::writeRaw(std::string_view bytes) const {
-  // curses' putp would go to standard output's buffer, out of order with
-  // the frames; its own output is flushed by now.
-  while (!bytes.empty()) {
-    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;  // the terminal is gone; the key wait will tell
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+void CursesTerminal::State::readSize() {
+  // The window size from the terminal itself, even where LINES and COLUMNS
+  // are set.
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    rows = size.ws_row;
+    cols = size.ws_col;
+  } else {
+    rows = tigetnum("lines");
+    cols = tigetnum("cols");
   }
 }
 
 void CursesTerminal::State::resize() {
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    resizeterm(size.ws_row, size.ws_col);
-  }
+  readSize();
   // The terminal may have rewrapped or cleared what it showed.
-  werase(stdscr);
-  drawn.reset();
-  clearok(curscr, TRUE);
+  writer->forget();
   draw();
 }
 
@@ -331,6 +333,7 @@ void CursesTerminal::State::pump(std::deque<KeyCode>& queue, bool block) {
           std::chrono::ceil<std::chrono::milliseconds>(kEscapeDelay - waited).count());
     }
   }
+  if (suspension.resumed != 0) draw();
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals.fd(), POLLIN, 0}};
   const int ready = poll(fds, 2, timeout);
   if (ready < 0) {
@@ -365,7 +368,8 @@ bool CursesTerminal::pollKeys(std::deque<KeyCode>& queue) {
 }
 
 void CursesTerminal::beep() {
-  ::beep();
+  const std::string ring = rawCapability("bel");
+  writeAll(ring.empty() ? rawCapability("flash") : ring);
 }
 
 void CursesTerminal::sleepFor(std::chrono::microseconds duration) {
