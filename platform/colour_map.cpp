@@ -11,10 +11,10 @@ constexpr int kBlinkBit = 0x80;
 
 }  // namespace
 
-ColourMode colourModeFor(int colours, int pairs, const char* noColor) {
+ColourMode colourModeFor(int colours, const char* noColor) {
   if (noColor != nullptr && noColor[0] != '\0') return ColourMode::kMonochrome;
-  if (colours >= 16 && pairs >= pairsNeeded(ColourMode::kSixteen)) return ColourMode::kSixteen;
-  if (colours >= 8 && pairs >= pairsNeeded(ColourMode::kEight)) return ColourMode::kEight;
+  if (colours >= 16) return ColourMode::kSixteen;
+  if (colours >= 8) return ColourMode::kEight;
   return ColourMode::kMonochrome;
 }
 
@@ -36,29 +36,6 @@ TerminalLook lookOf(std::uint8_t attribute, ColourMode mode) {
       break;
   }
   return {kLightGrey, kBlack, foreground >= kBright, background != kBlack, blink};
-}
-
-int pairsNeeded(ColourMode mode) {
-  switch (mode) {
-    case ColourMode::kSixteen:
-      return 16 * 8;
-    case ColourMode::kEight:
-      return 8 * 8;
-    case ColourMode::kMonochrome:
-      break;
-  }
-  return 1;
-}
-
-int pairOf(const TerminalLook& look, ColourMode mode) {
-  if (mode == ColourMode::kMonochrome) return 0;
-  const int foregrounds = mode == ColourMode::kSixteen ? 16 : 8;
-  const int pair = look.background * foregrounds + look.foreground;
-  // Light grey on black and black on black trade numbers, so that the
-  // terminal's default colours are the PC's.
-  if (pair == kLightGrey) return 0;
-  if (pair == 0) return kLightGrey;
-  return pair;
 }
 
 }  // namespace quellmark

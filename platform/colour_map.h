@@ -13,9 +13,9 @@ enum class ColourMode {
   kSixteen,     // the sixteen colours as they are
 };
 
-// The mode a terminal with the given numbers of colours and colour pairs can
-// show; noColor is the NO_COLOR environment variable (null when unset).
-ColourMode colourModeFor(int colours, int pairs, const char* noColor);
+// The mode a terminal with the given number of colours can show; noColor is
+// the NO_COLOR environment variable (null when unset).
+ColourMode colourModeFor(int colours, const char* noColor);
 
 // A DOS colour number (0 to 15) as the ANSI number of the same colour:
 // blue and red, cyan and brown trade places.
@@ -32,11 +32,5 @@ struct TerminalLook {
 
 // In monochrome the colours are always light grey on black.
 TerminalLook lookOf(std::uint8_t attribute, ColourMode mode);
-
-// The colour pairs a mode uses, counting pair 0.
-int pairsNeeded(ColourMode mode);
-// The pair of a look's colours. Pair 0 is the terminal's default colours,
-// which are taken as light grey on black.
-int pairOf(const TerminalLook& look, ColourMode mode);
 
 }  // namespace quellmark

@@ -154,8 +154,7 @@ TerminalStrings terminalStrings() {
   t.clear = rawCapability("clear");
   t.clearKeepsColour = tigetflag("bce") > 0;
   t.lastCellScrolls = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
-  const ColourMode mode =
-      colourModeFor(tigetnum("colors"), tigetnum("pairs"), std::getenv("NO_COLOR"));
+  const ColourMode mode = colourModeFor(tigetnum("colors"), std::getenv("NO_COLOR"));
   if (mode != ColourMode::kMonochrome && capability("setaf") && capability("setab")) {
     t.colours = mode;
     const int foregrounds = mode == ColourMode::kSixteen ? 16 : 8;

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 namespace quellmark {
 namespace {
 
@@ -57,7 +55,6 @@ TEST(ColourMap, AttributesInEachMode) {
 
 struct ModeCase {
   int colours;
-  int pairs;
   const char* noColor;
   ColourMode mode;
 };
@@ -65,33 +62,14 @@ struct ModeCase {
 TEST(ColourMap, ModeFollowsTheTerminalAndNoColor) {
   using enum ColourMode;
   const ModeCase cases[] = {
-      {256, 65536, nullptr, kSixteen}, {16, 256, nullptr, kSixteen},
-      {256, 65536, "1", kMonochrome},  {256, 65536, "", kSixteen},
-      {8, 64, nullptr, kEight},        {8, 64, "yes", kMonochrome},
-      {16, 64, nullptr, kEight},       {8, 63, nullptr, kMonochrome},
-      {0, 0, nullptr, kMonochrome},    {-1, -1, nullptr, kMonochrome},
+      {256, nullptr, kSixteen},   {16, nullptr, kSixteen},   {256, "1", kMonochrome},
+      {256, "", kSixteen},        {8, nullptr, kEight},      {8, "yes", kMonochrome},
+      {15, nullptr, kEight},      {7, nullptr, kMonochrome}, {0, nullptr, kMonochrome},
+      {-1, nullptr, kMonochrome},
   };
   for (const ModeCase& c : cases) {
-    EXPECT_EQ(colourModeFor(c.colours, c.pairs, c.noColor), c.mode)
-        << c.colours << " colours, " << c.pairs << " pairs";
+    EXPECT_EQ(colourModeFor(c.colours, c.noColor), c.mode) << c.colours << " colours";
   }
-}
-
-TEST(ColourMap, EachColourCombinationHasItsOwnPair) {
-  for (ColourMode mode : {ColourMode::kSixteen, ColourMode::kEight}) {
-    std::set<int> pairs;
-    for (int attribute = 0; attribute < 128; ++attribute) {
-      const TerminalLook look = lookOf(static_cast<std::uint8_t>(attribute), mode);
-      const int pair = pairOf(look, mode);
-      EXPECT_GE(pair, 0);
-      EXPECT_LT(pair, pairsNeeded(mode));
-      pairs.insert(pair);
-      const bool lightGreyOnBlack = look.foreground == 7 && look.background == 0;
-      EXPECT_EQ(pair == 0, lightGreyOnBlack) << "attribute " << attribute;
-    }
-    EXPECT_EQ(static_cast<int>(pairs.size()), pairsNeeded(mode));
-  }
-  EXPECT_EQ(pairOf(lookOf(30, ColourMode::kMonochrome), ColourMode::kMonochrome), 0);
 }
 
 }  // namespace
