@@ -147,14 +147,8 @@ TEST_P(TerminalKeys, EscapeAloneAnswersWithinATenthOfASecond) {
   EXPECT_LT(slowest, 100ms);
 }
 
-INSTANTIATE_TEST_SUITE_P(E2e, TerminalKeys,
-                         ::testing::Values("xterm-256color", "xterm", "screen", "tmux-256color",
-                                           "linux", "vt220"),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           std::erase(name, '-');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(E2e, TerminalKeys, ::testing::ValuesIn(kKeyboardTerminals),
+                         [](const auto& info) { return testNameOf(info.param); });
 
 }  // namespace
 }  // namespace quellmark::e2e

@@ -145,14 +145,8 @@ TEST_P(ProgramKeys, ArrowsFromTerminfoAndALoneEscape) {
   EXPECT_TRUE(leaveFrom(session, Waiting::kOpeningScreen));
 }
 
-INSTANTIATE_TEST_SUITE_P(E2e, ProgramKeys,
-                         ::testing::Values("xterm-256color", "xterm", "screen", "tmux-256color",
-                                           "linux", "vt220"),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           std::erase(name, '-');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(E2e, ProgramKeys, ::testing::ValuesIn(kKeyboardTerminals),
+                         [](const auto& info) { return testNameOf(info.param); });
 
 }  // namespace
 }  // namespace quellmark::e2e
