@@ -206,4 +206,8 @@ int wn_frmcls(WIFORM form) {
   return 1;
 }
 
+void resetForms() {
+  openForms.clear();
+}
+
 }  // namespace quellmark

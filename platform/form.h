@@ -54,4 +54,7 @@ int wn_frmget(WIFORM form);
 // Frees the form and its definitions; returns 1.
 int wn_frmcls(WIFORM form);
 
+// Called at power-on: no form made.
+void resetForms();
+
 }  // namespace quellmark

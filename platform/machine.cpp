@@ -1,6 +1,7 @@
 #include "machine.h"
 
 #include "console.h"
+#include "form.h"
 #include "standard_input.h"
 #include "window.h"
 
@@ -11,9 +12,11 @@ Machine::Machine(Terminal& terminal) : pc_(terminal) {
   resetConsole();
   resetStandardInput();
   resetWindowLayer();
+  resetForms();
 }
 
 Machine::~Machine() {
+  resetForms();
   resetWindowLayer();
   installPc(nullptr);
 }

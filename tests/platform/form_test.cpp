@@ -219,6 +219,18 @@ TEST_P(BadFormHandle, EndsWithStatusOneAndAMessage) {
   EXPECT_EQ(session.pc().cursor.col, 0);
 }
 
+TEST(Form, NoFormOutlivesAPowerOn) {
+  WIFORM earlier = nullptr;
+  {
+    Session session;
+    earlier = wn_frmopn(2);
+    ASSERT_NE(earlier, nullptr);
+  }
+  Session session;
+  EXPECT_EQ(session.run([&] { wn_frmget(earlier); }).status, 1);
+  EXPECT_EQ(session.text(0, 0, 9), "wn_frmget");
+}
+
 void defineInSlot(int slot) {
   static char buffer[4];
   WIFORM form = wn_frmopn(15);
