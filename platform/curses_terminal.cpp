@@ -99,52 +99,6 @@ bool localeIsUtf8() {
   return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
 }
 
-// Bytes straight to the terminal; from a signal handler too.
-void writeAll(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;  // the terminal is gone; the key wait will tell
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
-
-// Ctrl-Z: the terminal is given back while the program is stopped and taken
-// again when it goes on. Handlers can only reach globals; there is one
-// terminal per process, and all of this is set before the handler is.
-struct Suspension {
-  termios shellModes{};
-  termios programModes{};
-  std::string leave;
-  std::string enter;
-  struct sigaction before {};
-  volatile sig_atomic_t resumed = 0;
-};
-Suspension suspension;
-
-void suspend(int signal) {
-  const int savedErrno = errno;
-  writeAll(suspension.leave);
-  tcsetattr(STDOUT_FILENO, TCSADRAIN, &suspension.shellModes);
-  struct sigaction stop {};
-  stop.sa_handler = SIG_DFL;
-  sigemptyset(&stop.sa_mask);
-  struct sigaction handler {};
-  sigaction(signal, &stop, &handler);
-  sigset_t only;
-  sigemptyset(&only);
-  sigaddset(&only, signal);
-  sigprocmask(SIG_UNBLOCK, &only, nullptr);
-  raise(signal);
-  // Going on.
-  sigprocmask(SIG_BLOCK, &only, nullptr);
-  sigaction(signal, &handler, nullptr);
-  tcsetattr(STDOUT_FILENO, TCSADRAIN, &suspension.programModes);
-  writeAll(suspension.enter);
-  suspension.resumed = 1;
-  errno = savedErrno;
-}
-
 TerminalStrings terminalStrings() {
   TerminalStrings t;
   t.moveTo = [cup = std::string(capability("cup"))](int row, int col) {
@@ -189,6 +143,7 @@ struct CursesTerminal::State {
   SignalWatch signals;
   termios modesBefore{};
   std::optional<CrashGuard> crashGuard;
+  std::optional<SuspendGuard> suspendGuard;
   // What gives the terminal back: cursor shape, pen, cursor, screen.
   std::string reset;
   KeyDecoder decoder;
@@ -247,15 +202,8 @@ CursesTerminal::CursesTerminal() : state_(std::make_unique<State>()) {
       rawCapability("Se") + rawCapability("sgr0") + rawCapability("cnorm") + rawCapability("rmcup");
   s.crashGuard.emplace(STDOUT_FILENO, s.modesBefore, s.reset);
   const std::string enter = rawCapability("smcup") + rawCapability("enacs");
-  writeAll(enter);
-  suspension = {s.modesBefore, modes, s.reset, enter, {}, 0};
-  struct sigaction action {};
-  action.sa_handler = suspend;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGTSTP, &action, &suspension.before);
-  // Where the shell has no job control, stopping stays ignored.
-  if (suspension.before.sa_handler == SIG_IGN) sigaction(SIGTSTP, &suspension.before, nullptr);
+  writeAll(STDOUT_FILENO, enter);
+  s.suspendGuard.emplace(STDOUT_FILENO, s.modesBefore, modes, s.reset, enter);
   s.decoder = KeyDecoder(terminalKeys());
   s.writer.emplace(terminalStrings());
   s.readSize();
@@ -263,10 +211,10 @@ CursesTerminal::CursesTerminal() : state_(std::make_unique<State>()) {
 
 CursesTerminal::~CursesTerminal() {
   State& s = *state_;
-  sigaction(SIGTSTP, &suspension.before, nullptr);
+  s.suspendGuard.reset();
   // The shell goes on below the last row, as on a terminal without a
   // screen of its own.
-  writeAll(filledIn("cup", s.rows - 1, 0) + s.reset);
+  writeAll(STDOUT_FILENO, filledIn("cup", s.rows - 1, 0) + s.reset);
   tcsetattr(STDOUT_FILENO, TCSADRAIN, &s.modesBefore);
   s.crashGuard.reset();
   del_curterm(cur_term);
@@ -280,16 +228,10 @@ void CursesTerminal::present(const Pc& machine) {
 
 void CursesTerminal::State::draw() {
   if (!page) return;
-  // Back from a stop: the screen may have been used for anything meanwhile.
-  if (suspension.resumed != 0) {
-    suspension.resumed = 0;
-    readSize();
-    writer->forget();
-  }
   if (rows >= kScreenRows && cols >= kScreenCols) {
-    writeAll(writer->frame(*page, cursor));
+    writeAll(STDOUT_FILENO, writer->frame(*page, cursor));
   } else {
-    writeAll(writer->tooSmall(rows, cols));
+    writeAll(STDOUT_FILENO, writer->tooSmall(rows, cols));
   }
 }
 
@@ -308,7 +250,8 @@ void CursesTerminal::State::readSize() {
 
 void CursesTerminal::State::resize() {
   readSize();
-  // The terminal may have rewrapped or cleared what it showed.
+  // The terminal may have rewrapped or cleared what it showed, or been used
+  // for anything while the program was stopped.
   writer->forget();
   draw();
 }
@@ -332,7 +275,6 @@ void CursesTerminal::State::pump(std::deque<KeyCode>& queue, bool block) {
           std::chrono::ceil<std::chrono::milliseconds>(kEscapeDelay - waited).count());
     }
   }
-  if (suspension.resumed != 0) draw();
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals.fd(), POLLIN, 0}};
   const int ready = poll(fds, 2, timeout);
   if (ready < 0) {
@@ -368,7 +310,7 @@ bool CursesTerminal::pollKeys(std::deque<KeyCode>& queue) {
 
 void CursesTerminal::beep() {
   const std::string ring = rawCapability("bel");
-  writeAll(ring.empty() ? rawCapability("flash") : ring);
+  writeAll(STDOUT_FILENO, ring.empty() ? rawCapability("flash") : ring);
 }
 
 void CursesTerminal::sleepFor(std::chrono::microseconds duration) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -26,23 +27,72 @@ void noteSignal(int signal) {
   errno = savedErrno;
 }
 
+// Terminal strings kept for a handler, which cannot allocate.
+struct HeldBytes {
+  std::array<char, 256> bytes;
+  std::size_t length = 0;
+  void hold(const std::string& text) {
+    length = std::min(text.size(), bytes.size());
+    std::memcpy(bytes.data(), text.data(), length);
+  }
+  std::string_view view() const { return {bytes.data(), length}; }
+};
+
+int suspendFd = -1;
+termios shellModes;
+termios programModes;
+HeldBytes suspendLeave;
+HeldBytes suspendEnter;
+struct sigaction suspendBefore;
+
+void suspend(int signal) {
+  const int savedErrno = errno;
+  writeAll(suspendFd, suspendLeave.view());
+  tcsetattr(suspendFd, TCSADRAIN, &shellModes);
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  struct sigaction handler {};
+  sigaction(signal, &stop, &handler);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(signal);
+  // Going on.
+  sigprocmask(SIG_BLOCK, &only, nullptr);
+  sigaction(signal, &handler, nullptr);
+  tcsetattr(suspendFd, TCSADRAIN, &programModes);
+  writeAll(suspendFd, suspendEnter.view());
+  noteSignal(SIGWINCH);
+  errno = savedErrno;
+}
+
 constexpr std::array<int, 5> kCrashes{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 std::array<struct sigaction, kCrashes.size()> crashBefore;
 
 // Everything the crash handler needs, ready before any crash.
 int crashFd = -1;
 termios crashModes;
-std::array<char, 256> crashReset;
-std::size_t crashResetLength = 0;
+HeldBytes crashReset;
 
 void restoreOnCrash(int signal) {
-  [[maybe_unused]] const ssize_t written = write(crashFd, crashReset.data(), crashResetLength);
+  writeAll(crashFd, crashReset.view());
   tcsetattr(crashFd, TCSAFLUSH, &crashModes);
   // The handler was installed to reset itself: this raise kills.
   raise(signal);
 }
 
 }  // namespace
+
+void writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
 
 SignalWatch::SignalWatch() {
   if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -90,11 +140,30 @@ SignalWatch::Arrived SignalWatch::take() {
   return arrived;
 }
 
+SuspendGuard::SuspendGuard(int terminalFd, const termios& shell, const termios& program,
+                           std::string leave, std::string enter) {
+  suspendFd = terminalFd;
+  shellModes = shell;
+  programModes = program;
+  suspendLeave.hold(leave);
+  suspendEnter.hold(enter);
+  sigaction(SIGTSTP, nullptr, &suspendBefore);
+  if (suspendBefore.sa_handler == SIG_IGN) return;
+  struct sigaction action {};
+  action.sa_handler = suspend;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTSTP, &action, nullptr);
+}
+
+SuspendGuard::~SuspendGuard() {
+  sigaction(SIGTSTP, &suspendBefore, nullptr);
+}
+
 CrashGuard::CrashGuard(int terminalFd, const termios& modes, std::string reset) {
   crashFd = terminalFd;
   crashModes = modes;
-  crashResetLength = std::min(reset.size(), crashReset.size());
-  std::memcpy(crashReset.data(), reset.data(), crashResetLength);
+  crashReset.hold(reset);
   struct sigaction action {};
   action.sa_handler = restoreOnCrash;
   sigemptyset(&action.sa_mask);

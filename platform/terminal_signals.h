@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <string>
+#include <string_view>
 
 namespace quellmark {
 
@@ -28,6 +29,23 @@ class SignalWatch {
   };
   // What arrived since the last call; does not block.
   Arrived take();
+};
+
+// Writes every byte, retrying after interruptions; safe in a signal handler.
+// A terminal that is gone is left to the key wait to find.
+void writeAll(int fd, std::string_view bytes);
+
+class SuspendGuard {
+ public:
+  // On Ctrl-Z (SIGTSTP): writes leave, gives the terminal the shell's modes
+  // and stops; going on, it takes the program's modes back, writes enter
+  // and tells the SignalWatch of a resize, so that the screen is drawn anew.
+  // Where stopping was ignored at start it stays ignored.
+  SuspendGuard(int terminalFd, const termios& shellModes, const termios& programModes,
+               std::string leave, std::string enter);
+  ~SuspendGuard();
+  SuspendGuard(const SuspendGuard&) = delete;
+  SuspendGuard& operator=(const SuspendGuard&) = delete;
 };
 
 class CrashGuard {
