@@ -24,14 +24,24 @@ class Screens : public ::testing::Test {
         << session.screenText();
   }
 
+  // A key after the results opens the exit dialog.
+  void openExitDialog() {
+    session.send("x");
+    expectText(15, 20, "DO YOU WANT TO RETURN TO THE MAIN MENU?");
+  }
+
+  void expectExitStatus(int expected) {
+    const auto status = session.waitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->code, expected);
+  }
+
   void leaveFromMainMenu() {
     ASSERT_TRUE(session.waitForTextAt(22, 33, " HIT ANY KEY")) << session.screenText();
     session.send("x");
     ASSERT_TRUE(session.waitForTextAt(10, 27, "1 Quick Calculation Screen"));
     session.send("\x1b");
-    const auto status = session.waitForExit();
-    ASSERT_TRUE(status.has_value());
-    EXPECT_EQ(status->code, 0);
+    expectExitStatus(0);
   }
 
   PtySession session;
@@ -52,12 +62,9 @@ TEST_F(Screens, QuickCalculationScheduleCase) {
   expectText(23, 62, " Does not Apply");
   EXPECT_EQ(session.cell(21, 62).foreground, 7) << "standard output keeps the start-up colours";
   EXPECT_EQ(session.cell(21, 5).foreground, 12) << "the labels are light red";
-  session.send("x");
-  expectText(15, 20, "DO YOU WANT TO RETURN TO THE MAIN MENU?");
+  openExitDialog();
   session.send("n");
-  const auto status = session.waitForExit();
-  ASSERT_TRUE(status.has_value());
-  EXPECT_EQ(status->code, 0);
+  expectExitStatus(0);
 }
 
 TEST_F(Screens, QuickCalculationFullAnalysisWithSplitCustody) {
@@ -80,8 +87,7 @@ TEST_F(Screens, QuickCalculationFullAnalysisWithSplitCustody) {
   expectText(22, 51, "$496.08");
   expectText(22, 64, "$330.72");
   EXPECT_EQ(session.cell(3, 60).foreground, 11) << "standard output in the cleared light cyan";
-  session.send("x");
-  expectText(15, 20, "DO YOU WANT TO RETURN TO THE MAIN MENU?");
+  openExitDialog();
   session.send("y");
   leaveFromMainMenu();
 }
