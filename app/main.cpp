@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kNoTerminalStatus = 3;
 constexpr int kUsageStatus = 2;
+constexpr int kInternalErrorStatus = 70;  // EX_SOFTWARE
 
 constexpr const char* kUsage =
     "Usage: quellmark [--help | --version]\n"
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
     if (gone.signal == 0) outcome = {kNoTerminalStatus, "the terminal has gone away\n"};
     stoppedBySignal = gone.signal;
   } catch (const std::exception& error) {
-    outcome = {70, std::string("internal error: ") + error.what() + "\n"};
+    outcome = {kInternalErrorStatus, std::string("internal error: ") + error.what() + "\n"};
   }
   // The terminal is restored by now: the CursesTerminal has been destroyed.
   if (stoppedBySignal != 0) {
