@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "print_service.h"
+#include "printable.h"
 #include "program_run.h"
 
 namespace quellmark {
@@ -11,35 +14,94 @@ namespace quellmark {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: quellmark [--help | --version]\n"
+    "Usage: quellmark [--print-to PATH] [--printer[=DESTINATION]]\n"
+    "       quellmark --help | --version\n"
     "Works out weekly child-support orders under the Indiana child support\n"
     "guidelines, full screen in a terminal of at least 80 columns and 25 rows.\n"
+    "Ctrl-P, or the terminal's Print key, prints the screen into a PDF file.\n"
     "\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n"
+    "  --print-to PATH          print into this file, or into this folder, not\n"
+    "                           into quellmark-DATE-TIME.pdf in the current one\n"
+    "  --printer[=DESTINATION]  at the end, hand the printout to lp for the\n"
+    "                           default printer or DESTINATION, and remove the\n"
+    "                           file once lp has taken it\n"
+    "  --help                   show this help and exit\n"
+    "  --version                show the version and exit\n"
     "\n"
-    "Without an argument the program starts. See quellmark(1).\n";
+    "Without --help or --version the program starts. See quellmark(1).\n";
 
-// An argument as one printable line, whatever it holds.
-std::string printable(std::string_view argument) {
-  std::string text;
-  for (const char c : argument) text += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
-  return text;
+// The printer's options, wherever they stand.
+enum class Taken { kNotAPrintOption, kTaken, kRefused };
+
+Taken takePrintOption(int argc, char** argv, int& at, PrintOptions& print,
+                      std::optional<std::string>& printTo) {
+  const std::string_view argument = argv[at];
+  if (argument == "--print-to") {
+    if (at + 1 == argc) {
+      std::fputs("quellmark: --print-to needs a path; try 'quellmark --help'\n", stderr);
+      return Taken::kRefused;
+    }
+    printTo = argv[++at];
+    return Taken::kTaken;
+  }
+  if (argument.starts_with("--print-to=")) {
+    printTo = std::string(argument.substr(std::string_view("--print-to=").size()));
+    return Taken::kTaken;
+  }
+  if (argument == "--printer") {
+    print.toPrintService = true;
+    print.destination.reset();
+    return Taken::kTaken;
+  }
+  if (argument.starts_with("--printer=")) {
+    const std::string destination(argument.substr(std::string_view("--printer=").size()));
+    if (const auto whyNot = refusedDestination(destination)) {
+      std::fprintf(stderr, "quellmark: printer destination '%s' refused: it %s\n",
+                   printable(destination).c_str(), whyNot->c_str());
+      return Taken::kRefused;
+    }
+    print.toPrintService = true;
+    print.destination = destination;
+    return Taken::kTaken;
+  }
+  return Taken::kNotAPrintOption;
 }
 
 }  // namespace
 
-std::optional<int> answerCommandLine(int argc, char** argv) {
-  if (argc <= 1) return std::nullopt;
-  const std::string_view first = argv[1];
-  const bool flag = first == "--help" || first == "--version";
-  if (flag && argc == 2) {
-    std::fputs(first == "--help" ? kUsage : "QUELLMARK 3.20\n", stdout);
-    return 0;
+std::optional<int> answerCommandLine(int argc, char** argv, PrintOptions& print) {
+  std::optional<std::string> printTo;
+  std::vector<std::string_view> others;
+  for (int at = 1; at < argc; ++at) {
+    switch (takePrintOption(argc, argv, at, print, printTo)) {
+      case Taken::kRefused:
+        return kUsageStatus;
+      case Taken::kNotAPrintOption:
+        others.push_back(argv[at]);
+        break;
+      case Taken::kTaken:
+        break;
+    }
   }
-  std::fprintf(stderr, "quellmark: unexpected argument '%s'; try 'quellmark --help'\n",
-               printable(flag ? argv[2] : argv[1]).c_str());
-  return kUsageStatus;
+  if (!others.empty()) {
+    const std::string_view first = others.front();
+    const bool flag = first == "--help" || first == "--version";
+    if (flag && others.size() == 1) {
+      std::fputs(first == "--help" ? kUsage : "QUELLMARK 3.20\n", stdout);
+      return 0;
+    }
+    std::fprintf(stderr, "quellmark: unexpected argument '%s'; try 'quellmark --help'\n",
+                 printable(flag ? others[1] : others[0]).c_str());
+    return kUsageStatus;
+  }
+  PrintTargetOrWhyNot target = printTargetFor(printTo);
+  if (!target.target) {
+    std::fprintf(stderr, "quellmark: cannot print to '%s': %s\n", printable(*printTo).c_str(),
+                 target.whyNot.c_str());
+    return kUsageStatus;
+  }
+  print.target = std::move(*target.target);
+  return std::nullopt;
 }
 
 }  // namespace quellmark

@@ -1,7 +1,10 @@
 #include "pc.h"
 
 #include <cassert>
+#include <utility>
 
+#include "bios_keys.h"
+#include "printer.h"
 #include "terminal.h"
 
 namespace quellmark {
@@ -22,9 +25,13 @@ void installPc(Pc* machine) {
 }
 
 KeyCode Pc::readKey() {
-  if (keyboard_.empty()) {
+  // A delivery of print keys alone leaves the queue empty: the wait goes on,
+  // the print's notice now shown.
+  while (keyboard_.empty()) {
     terminal_.present(video, cursor);
-    terminal_.waitForKeys(keyboard_);
+    std::deque<KeyCode> delivered;
+    terminal_.waitForKeys(delivered);
+    take(delivered);
   }
   const KeyCode key = keyboard_.front();
   keyboard_.pop_front();
@@ -32,7 +39,27 @@ KeyCode Pc::readKey() {
 }
 
 bool Pc::keyWaiting() {
-  return !keyboard_.empty() || terminal_.pollKeys(keyboard_);
+  if (keyboard_.empty()) {
+    std::deque<KeyCode> delivered;
+    if (terminal_.pollKeys(delivered)) take(delivered);
+  }
+  return !keyboard_.empty();
+}
+
+void Pc::take(std::deque<KeyCode>& delivered) {
+  for (const KeyCode key : delivered) {
+    if (key == keys::kPrintScreen || key == keys::kCtrlP) {
+      printScreen();
+    } else {
+      keyboard_.push_back(key);
+    }
+  }
+}
+
+void Pc::printScreen() {
+  PrintReport report = printer_.print(video);
+  if (!report.printed) terminal_.beep();
+  terminal_.showNotice(std::move(report.notice));
 }
 
 void Pc::discardTypeAhead() {

@@ -1,6 +1,7 @@
 // The program as shipped but for one test-only way to crash it: F10, at any
 // place it waits for a key, makes the fault of the signal numbered in
 // CRASH_SIGNAL from inside the process. The shipped entry has no such key.
+// It prints into the current directory.
 #include <sys/mman.h>
 
 #include <csignal>
@@ -8,6 +9,7 @@
 #include <memory>
 
 #include "bios_keys.h"
+#include "pdf_paper.h"
 #include "program_run.h"
 #include "terminfo_terminal.h"
 
@@ -50,6 +52,7 @@ class CrashingTerminal : public Terminal {
   }
   void beep() override { terminal_.beep(); }
   void sleepFor(std::chrono::microseconds duration) override { terminal_.sleepFor(duration); }
+  void showNotice(std::string text) override { terminal_.showNotice(std::move(text)); }
 
  private:
   void check(const std::deque<KeyCode>& queue) const {
@@ -69,6 +72,7 @@ int main() {
   const char* signal = std::getenv("CRASH_SIGNAL");
   if (signal == nullptr) return 98;
   const int crashSignal = std::atoi(signal);
+  PdfPaper paper(*printTargetFor(std::nullopt).target, PDF_HELPER);
   return finishProcess(
-      runProgram([crashSignal] { return std::make_unique<CrashingTerminal>(crashSignal); }));
+      runProgram([crashSignal] { return std::make_unique<CrashingTerminal>(crashSignal); }, paper));
 }

@@ -24,6 +24,10 @@ constexpr KeyCode kPageDown = 0x5100;
 constexpr KeyCode kInsert = 0x5200;
 constexpr KeyCode kDelete = 0x5300;
 constexpr KeyCode kF1 = 0x3B00;
+// The PC's print-screen key, as Ctrl-PrtSc reports it, and Ctrl-P, which
+// stands in for it where a terminal has no Print key.
+constexpr KeyCode kPrintScreen = 0x7200;
+constexpr KeyCode kCtrlP = 0x1910;
 
 // F1 to F10 have consecutive scan codes.
 constexpr KeyCode functionKey(int n) {

@@ -2,7 +2,9 @@
 // waits for a key the page is kept as a frame to be checked.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "terminal.h"
@@ -35,8 +37,10 @@ class ScriptedTerminal : public Terminal {
   bool pollKeys(std::deque<KeyCode>& queue) override;
   void beep() override { ++beeps_; }
   void sleepFor(std::chrono::microseconds duration) override;
+  void showNotice(std::string text) override { notices_.push_back(std::move(text)); }
 
   const std::vector<Frame>& frames() const { return frames_; }
+  const std::vector<std::string>& notices() const { return notices_; }
   int beeps() const { return beeps_; }
   int pauses() const { return pauses_; }
   std::chrono::microseconds pausedFor() const { return pausedFor_; }
@@ -45,6 +49,7 @@ class ScriptedTerminal : public Terminal {
  private:
   std::deque<std::vector<KeyCode>> script_;
   std::vector<Frame> frames_;
+  std::vector<std::string> notices_;
   int beeps_ = 0;
   int pauses_ = 0;
   std::chrono::microseconds pausedFor_{0};

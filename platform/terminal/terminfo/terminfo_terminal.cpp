@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <clocale>
@@ -24,6 +25,7 @@
 #include "frame_writer.h"
 #include "key_decoder.h"
 #include "terminal_signals.h"
+#include "utf8.h"
 
 namespace quellmark {
 
@@ -34,6 +36,11 @@ using Clock = std::chrono::steady_clock;
 // How long a lone Escape waits for the rest of a sequence: long enough for
 // bytes that a terminal sends together, too short for a person to notice.
 constexpr auto kEscapeDelay = std::chrono::milliseconds(25);
+
+// How long a notice stays over the bottom row.
+constexpr auto kNoticeTime = std::chrono::seconds(2);
+// The notice's look: black on light grey, like the kit's prompts.
+constexpr std::uint8_t kNoticeAttribute = 0x70;
 
 // DECSCUSR styles: blinking block and blinking underline, as on the PC.
 constexpr int kBlockStyle = 1;
@@ -84,6 +91,9 @@ std::vector<KeySequence> terminalKeys() {
       {"kpp", keys::kPageUp},   {"knp", keys::kPageDown},  {"kich1", keys::kInsert},
       {"kdch1", keys::kDelete}, {"kcbt", keys::kShiftTab}, {"kent", keys::kEnter},
   };
+  // The Print key, plain or shifted, is the PC's print-screen key.
+  for (const char* print : {"kprt", "kPRT"}) named.push_back({print, keys::kPrintScreen});
+
   static const std::array<const char*, 10> kFunctionKeys{"kf1", "kf2", "kf3", "kf4", "kf5",
                                                          "kf6", "kf7", "kf8", "kf9", "kf10"};
   for (int n = 1; n <= 10; ++n) named.push_back({kFunctionKeys[n - 1], keys::functionKey(n)});
@@ -154,8 +164,13 @@ struct TerminfoTerminal::State {
   // What was presented last, to draw again after a resize.
   std::optional<VideoPage> page;
   HardwareCursor cursor;
+  // A notice over the bottom row, until its time is up.
+  std::optional<std::string> notice;
+  Clock::time_point noticeEnds;
 
   void draw();
+  // The page as it is to be seen: with the notice, while it lasts.
+  VideoPage seen();
   void readSize();
   void resize();
   // Takes the keys typed and the signals arrived; when blocking, waits
@@ -226,10 +241,31 @@ void TerminfoTerminal::present(const VideoPage& page, const HardwareCursor& curs
   state_->draw();
 }
 
+void TerminfoTerminal::showNotice(std::string text) {
+  state_->notice = std::move(text);
+  state_->noticeEnds = Clock::now() + kNoticeTime;
+}
+
+VideoPage TerminfoTerminal::State::seen() {
+  if (notice && Clock::now() >= noticeEnds) notice.reset();
+  VideoPage shown = *page;
+  if (!notice) return shown;
+  Cell* row = &shown[(kScreenRows - 1) * kScreenCols];
+  std::fill(row, row + kScreenCols, Cell{' ', kNoticeAttribute});
+  // One cell a character, as far as the row goes; what code page 437 cannot
+  // show becomes a question mark.
+  int col = 0;
+  for (const char32_t character : utf8::decoded(*notice)) {
+    if (col == kScreenCols) break;
+    row[col++].ch = cp437::fromUnicode(character).value_or('?');
+  }
+  return shown;
+}
+
 void TerminfoTerminal::State::draw() {
   if (!page) return;
   if (rows >= kScreenRows && cols >= kScreenCols) {
-    writeAll(STDOUT_FILENO, writer->frame(*page, cursor));
+    writeAll(STDOUT_FILENO, writer->frame(seen(), cursor));
   } else {
     writeAll(STDOUT_FILENO, writer->tooSmall(rows, cols));
   }
@@ -263,6 +299,10 @@ void TerminfoTerminal::State::handleSignals() {
 }
 
 void TerminfoTerminal::State::pump(std::deque<KeyCode>& queue, bool block) {
+  if (notice && Clock::now() >= noticeEnds) {
+    notice.reset();
+    draw();
+  }
   int timeout = block ? -1 : 0;
   if (decoder.pending()) {
     const auto waited = Clock::now() - heldSince;
@@ -274,6 +314,12 @@ void TerminfoTerminal::State::pump(std::deque<KeyCode>& queue, bool block) {
       timeout = static_cast<int>(
           std::chrono::ceil<std::chrono::milliseconds>(kEscapeDelay - waited).count());
     }
+  }
+  // Only while a notice shows does the wait end at a time of its own.
+  if (notice && block) {
+    const int noticeLeft = static_cast<int>(
+        std::chrono::ceil<std::chrono::milliseconds>(noticeEnds - Clock::now()).count());
+    if (timeout < 0 || noticeLeft < timeout) timeout = noticeLeft;
   }
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals.fd(), POLLIN, 0}};
   const int ready = poll(fds, 2, timeout);
