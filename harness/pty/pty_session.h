@@ -46,6 +46,11 @@ struct Options {
   bool stdoutIsTerminal = true;
   // Signals the program inherits as ignored, as from nohup.
   std::vector<int> ignoredSignals;
+  // The program's working directory; empty: the test's.
+  std::string directory;
+  // The user and group the program runs as, for a test run by root that
+  // needs the rights of another user; none: the test's.
+  std::optional<std::pair<uid_t, gid_t>> user;
 };
 
 // A colour of the terminal's own default, not one of the sixteen.

@@ -48,6 +48,7 @@ int run() {
   std::string keys;
   write(pc, 0, "keys:");
   write(pc, 2, "count: 0");
+  write(pc, kScreenRows - 1, "the bottom row of the page");
   for (int count = 1;; ++count) {
     const KeyCode key = pc.readKey();
     write(pc, 2, "count: " + std::to_string(count));
