@@ -62,6 +62,13 @@ std::vector<std::string> screenRows(const PtySession& session, const std::string
   return rows;
 }
 
+std::string contentsOf(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 std::string repeated(std::string_view glyph, int times) {
   std::string text;
   for (int i = 0; i < times; ++i) text += glyph;
@@ -79,8 +86,9 @@ std::string repeated(std::string_view glyph, int times) {
   const auto exit = session.waitForExit();
   if (!exit) return ::testing::AssertionFailure() << "still running\n" << session.screenText();
   if (exit->code == status) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "status " << exit->code << " signal " << exit->signal
-                                       << "\n" << session.errorOutput();
+  return ::testing::AssertionFailure()
+         << "status " << exit->code << " signal " << exit->signal << "\n"
+         << session.errorOutput();
 }
 
 Options printingInto(const Folder& folder) {
@@ -120,7 +128,7 @@ TEST(Printing, MenuAndCaptionOnOneSheetLineForLineOnTheGrid) {
       << names[0];
   const std::string file = folder.path() + "/" + names[0];
   EXPECT_EQ(session.errorOutput(), "quellmark: the printout is in " + file + "\n");
-  struct stat status{};
+  struct stat status {};
   ASSERT_EQ(stat(file.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0600u) << "it holds names and incomes";
 
@@ -217,8 +225,8 @@ TEST(Printing, IntoAFolderThatIsNotWritableBeepsSaysWhyAndGoesOn) {
   ASSERT_TRUE(reach(session, Waiting::kMainMenu));
   const int bells = session.bells();
   session.send(kCtrlP);
-  ASSERT_TRUE(session.waitForTextAt(kBottomRow, 0,
-                                    "Print failed: Permission denied in " + folder.path()))
+  ASSERT_TRUE(
+      session.waitForTextAt(kBottomRow, 0, "Print failed: Permission denied in " + folder.path()))
       << session.screenText();
   EXPECT_EQ(session.bells(), bells + 1);
   session.send("\x1b[B");
@@ -278,6 +286,150 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"Terminate", {}, [](PtySession& session) { session.sendSignal(SIGTERM); }, SIGTERM},
         // F10 crashes the probe, with SIGSEGV.
         Ending{"Crash", {}, [](PtySession& session) { session.send("\x1b[21~"); }, SIGSEGV}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// --printer against a stand-in lp first on the PATH, which records its
+// arguments and keeps a copy of the file it was given.
+struct Spooling {
+  const char* name;
+  std::string option;
+  bool lpTakesIt;
+  bool prints;
+  void (*end)(PtySession&);            // at the main menu
+  int signal;                          // the signal the program ends by, or 0
+  std::vector<std::string> lpOptions;  // before the file
+  std::string said;                    // on standard error, FILE for the file
+};
+
+void PrintTo(const Spooling& spooling, std::ostream* out) {
+  *out << spooling.name;
+}
+
+constexpr int kTerminalGoneStatus = 3;
+
+void leave(PtySession& session) {
+  session.send("\x1b");
+}
+void terminate(PtySession& session) {
+  session.sendSignal(SIGTERM);
+}
+void hangUp(PtySession& session) {
+  session.hangUp();
+}
+
+class PrintService : public ::testing::TestWithParam<Spooling> {
+ protected:
+  void SetUp() override {
+    fs::create_directory(bin());
+    std::ofstream lp(bin() + "/lp");
+    lp << "#!/bin/sh\n"
+       << "printf '%s\\n' \"$@\" > '" << spool.path() << "/arguments'\n"
+       << "for file; do :; done\n"
+       << "cp \"$file\" '" << spool.path() << "/received.pdf'\n";
+    if (GetParam().lpTakesIt) {
+      lp << "echo 'request id is court-laser-7 (1 file(s))'\n";
+    } else {
+      lp << "echo 'lp: The printer or class does not exist.' >&2\nexit 1\n";
+    }
+    lp.close();
+    fs::permissions(bin() + "/lp", fs::perms::owner_all);
+  }
+
+  std::string bin() const { return spool.path() + "/bin"; }
+
+  Folder folder;
+  Folder spool;
+};
+
+TEST_P(PrintService, TakesThePrintoutWhenTheProgramEnds) {
+  Options options = printingInto(folder);
+  options.arguments.push_back(GetParam().option);
+  options.environment.emplace_back("PATH", bin() + ":/usr/bin:/bin");
+  PtySession session(options);
+  ASSERT_TRUE(reach(session, Waiting::kMainMenu));
+  if (GetParam().prints) {
+    session.send(kCtrlP);
+    ASSERT_TRUE(printed(session, 1));
+  }
+  GetParam().end(session);
+  const auto exit = session.waitForExit();
+  ASSERT_TRUE(exit.has_value());
+  if (GetParam().end == hangUp) {
+    EXPECT_TRUE(exit->signal == SIGHUP || exit->code == kTerminalGoneStatus)
+        << exit->code << " " << exit->signal;
+  } else {
+    EXPECT_EQ(exit->signal, GetParam().signal);
+    if (GetParam().signal == 0) {
+      EXPECT_EQ(exit->code, 0);
+    }
+  }
+  if (!GetParam().prints) {
+    EXPECT_FALSE(fs::exists(spool.path() + "/arguments")) << "nothing to send: lp never ran";
+    EXPECT_EQ(session.errorOutput(), "");
+    return;
+  }
+  std::istringstream given(contentsOf(spool.path() + "/arguments"));
+  std::vector<std::string> arguments;
+  for (std::string argument; std::getline(given, argument);) arguments.push_back(argument);
+  ASSERT_EQ(arguments.size(), GetParam().lpOptions.size() + 1);
+  const std::string file = arguments.back();
+  arguments.pop_back();
+  EXPECT_EQ(arguments, GetParam().lpOptions);
+  EXPECT_TRUE(file.starts_with(folder.path() + "/quellmark-") && file.ends_with(".pdf")) << file;
+  const std::string info = popplerSays("pdfinfo", {}, spool.path() + "/received.pdf");
+  EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << "a whole PDF: " << info;
+  EXPECT_EQ(fs::exists(file), !GetParam().lpTakesIt)
+      << "removed once lp has taken it, kept when it has not";
+  std::string said = GetParam().said;
+  if (const std::size_t at = said.find("FILE"); at != std::string::npos) said.replace(at, 4, file);
+  // A hang-up may also be seen first as the terminal gone, which the
+  // program then says on a line of its own.
+  EXPECT_TRUE(session.errorOutput().starts_with(said)) << session.errorOutput();
+  if (GetParam().end != hangUp) {
+    EXPECT_EQ(session.errorOutput(), said);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    E2e, PrintService,
+    ::testing::Values(
+        Spooling{"ToTheDefaultPrinter",
+                 "--printer",
+                 true,
+                 true,
+                 leave,
+                 0,
+                 {},
+                 "quellmark: the printout went to the default printer through lp (request id is "
+                 "court-laser-7 (1 file(s)))\n"},
+        Spooling{"ToADestinationOnSigterm",
+                 "--printer=court-laser",
+                 true,
+                 true,
+                 terminate,
+                 SIGTERM,
+                 {"-d", "court-laser"},
+                 "quellmark: the printout went to printer court-laser through lp (request id is "
+                 "court-laser-7 (1 file(s)))\n"},
+        Spooling{"OnAHangUp",
+                 "--printer",
+                 true,
+                 true,
+                 hangUp,
+                 SIGHUP,
+                 {},
+                 "quellmark: the printout went to the default printer through lp (request id is "
+                 "court-laser-7 (1 file(s)))\n"},
+        Spooling{"RefusedByLp",
+                 "--printer=nowhere",
+                 false,
+                 true,
+                 leave,
+                 0,
+                 {"-d", "nowhere"},
+                 "quellmark: lp did not take the printout for printer nowhere (lp: The printer or "
+                 "class does not exist.); it is kept in FILE\n"},
+        Spooling{"NothingPrinted", "--printer", true, false, leave, 0, {}, ""}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

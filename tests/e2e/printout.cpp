@@ -98,8 +98,8 @@ Grid gridOf(const std::string& file) {
       const auto width = onGrid((xMax - xMin) / kColumnWidth);
       // Each glyph's box is centred on its line.
       const auto line = onGrid(((yMin + yMax) / 2 - kLineHeight / 2) / kLineHeight);
-      if (!column || !width || !line || *width != static_cast<int>(text.size()) ||
-          *column < 0 || *column + *width > kColumns || *line < 0 || *line >= kLines) {
+      if (!column || !width || !line || *width != static_cast<int>(text.size()) || *column < 0 ||
+          *column + *width > kColumns || *line < 0 || *line >= kLines) {
         if (grid.offGrid.empty()) grid.offGrid = entry;
         continue;
       }
