@@ -24,7 +24,7 @@ deb=${debs[0]}
 [ "$(dpkg-deb -f "$deb" Version)" = 3.20 ] || fail "version $(dpkg-deb -f "$deb" Version)"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture"
 contents=$(dpkg-deb -c "$deb")
-for file in ./usr/bin/quellmark ./usr/share/man/man1/quellmark.1; do
+for file in ./usr/bin/quellmark ./usr/libexec/quellmark/quellmark-pdf ./usr/share/man/man1/quellmark.1; do
   grep -q " $file\$" <<<"$contents" || fail "$file is not in the package"
 done
 
