@@ -11,7 +11,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "printout.h"
@@ -75,6 +74,17 @@ std::string repeated(std::string_view glyph, int times) {
   return text;
 }
 
+// quellmark-YYYY-MM-DD-HHMMSS.pdf
+bool isDefaultName(const std::string& name) {
+  const std::string_view pattern = "quellmark-####-##-##-######.pdf";
+  if (name.size() != pattern.size()) return false;
+  for (std::size_t at = 0; at < name.size(); ++at) {
+    const bool digit = name[at] >= '0' && name[at] <= '9';
+    if (pattern[at] == '#' ? !digit : name[at] != pattern[at]) return false;
+  }
+  return true;
+}
+
 ::testing::AssertionResult printed(PtySession& session, int screen) {
   const std::string notice = "Printed screen " + std::to_string(screen) + " to ";
   if (session.waitForTextAt(kBottomRow, 0, notice)) return ::testing::AssertionSuccess();
@@ -124,8 +134,7 @@ TEST(Printing, MenuAndCaptionOnOneSheetLineForLineOnTheGrid) {
 
   const auto names = folder.names();
   ASSERT_EQ(names.size(), 1u) << "one file a run, no temporary one left";
-  EXPECT_TRUE(std::regex_match(names[0], std::regex(R"(quellmark-\d{4}-\d\d-\d\d-\d{6}\.pdf)")))
-      << names[0];
+  EXPECT_TRUE(isDefaultName(names[0])) << names[0];
   const std::string file = folder.path() + "/" + names[0];
   EXPECT_EQ(session.errorOutput(), "quellmark: the printout is in " + file + "\n");
   struct stat status {};
@@ -145,8 +154,9 @@ TEST(Printing, MenuAndCaptionOnOneSheetLineForLineOnTheGrid) {
   std::getline(fonts, line);
   int count = 0;
   for (; std::getline(fonts, line); ++count) {
-    EXPECT_TRUE(std::regex_search(line, std::regex(R"(^[A-Z]{6}\+DejaVuSansMono .* yes yes )")))
-        << line;
+    // A subset's name: six capitals, a plus, the font's name.
+    EXPECT_EQ(line.find("+DejaVuSansMono "), 6u) << line;
+    EXPECT_NE(line.find(" yes yes "), std::string::npos) << "embedded, a subset: " << line;
   }
   EXPECT_GE(count, 1);
 

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <regex>
 #include <sstream>
 
 #include "child_process.h"
@@ -77,34 +76,38 @@ std::vector<std::string> filledLines(const std::string& text) {
 
 Grid gridOf(const std::string& file) {
   const std::string boxes = popplerSays("pdftotext", {"-bbox"}, file);
-  static const std::regex kPage("<page ");
-  static const std::regex kWord(
-      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"
-      "([^<]*)</word>");
   Grid grid;
   std::vector<std::vector<std::u32string>> sheets;
   std::istringstream output(boxes);
   for (std::string entry; std::getline(output, entry);) {
-    std::smatch match;
-    if (std::regex_search(entry, kPage)) {
+    if (entry.find("<page ") != std::string::npos) {
       sheets.emplace_back(kLines, std::u32string(kColumns, U' '));
-    } else if (std::regex_search(entry, match, kWord) && !sheets.empty()) {
-      const double xMin = std::stod(match[1]);
-      const double yMin = std::stod(match[2]);
-      const double xMax = std::stod(match[3]);
-      const double yMax = std::stod(match[4]);
-      const std::u32string text = utf8::decoded(unescaped(match[5]));
-      const auto column = onGrid((xMin - kLeftMargin) / kColumnWidth);
-      const auto width = onGrid((xMax - xMin) / kColumnWidth);
-      // Each glyph's box is centred on its line.
-      const auto line = onGrid(((yMin + yMax) / 2 - kLineHeight / 2) / kLineHeight);
-      if (!column || !width || !line || *width != static_cast<int>(text.size()) || *column < 0 ||
-          *column + *width > kColumns || *line < 0 || *line >= kLines) {
-        if (grid.offGrid.empty()) grid.offGrid = entry;
-        continue;
-      }
-      sheets.back()[*line].replace(*column, text.size(), text);
+      continue;
     }
+    // <word xMin="18.000000" yMin="35.04" xMax="75.59" yMax="48.95">text</word>
+    const std::size_t open = entry.find("<word ");
+    const std::size_t close = entry.find("</word>");
+    if (open == std::string::npos || close == std::string::npos || sheets.empty()) continue;
+    const auto number = [&](const std::string& name) {
+      const std::size_t at = entry.find(name + "=\"");
+      return at == std::string::npos ? -1.0 : std::stod(entry.substr(at + name.size() + 2));
+    };
+    const double xMin = number("xMin");
+    const double yMin = number("yMin");
+    const double xMax = number("xMax");
+    const double yMax = number("yMax");
+    const std::size_t textAt = entry.find('>', open) + 1;
+    const std::u32string text = utf8::decoded(unescaped(entry.substr(textAt, close - textAt)));
+    const auto column = onGrid((xMin - kLeftMargin) / kColumnWidth);
+    const auto width = onGrid((xMax - xMin) / kColumnWidth);
+    // Each glyph's box is centred on its line.
+    const auto line = onGrid(((yMin + yMax) / 2 - kLineHeight / 2) / kLineHeight);
+    if (!column || !width || !line || *width != static_cast<int>(text.size()) || *column < 0 ||
+        *column + *width > kColumns || *line < 0 || *line >= kLines) {
+      if (grid.offGrid.empty()) grid.offGrid = entry;
+      continue;
+    }
+    sheets.back()[*line].replace(*column, text.size(), text);
   }
   for (const auto& sheet : sheets) {
     auto& text = grid.sheets.emplace_back();
