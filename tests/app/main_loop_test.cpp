@@ -2,6 +2,7 @@
 
 #include "bios_keys.h"
 #include "exit_dialog.h"
+#include "golden_screens.h"
 #include "session.h"
 #include "window.h"
 
@@ -20,11 +21,7 @@ std::string shades(int count) {
   return std::string(static_cast<std::size_t>(count), '\xB0');
 }
 
-TEST(OpeningScreen, BackdropNoticeAndShadowedTitle) {
-  Session session;
-  session.runProgram();
-  ASSERT_EQ(session.keys().frames().size(), 1u) << "the program waits for a key";
-  const VideoPage& page = session.keys().frames()[0].video;
+void expectOpeningScreen(const VideoPage& page) {
   auto at = [&](int row, int col) { return page[static_cast<std::size_t>(row * 80 + col)]; };
 
   EXPECT_EQ(rowText(page, 0), shades(80));
@@ -61,11 +58,14 @@ TEST(OpeningScreen, BackdropNoticeAndShadowedTitle) {
   EXPECT_EQ(at(12, 65).attr, 112);
 }
 
-TEST(MainMenu, LayoutOverTheOpeningScreen) {
+TEST(OpeningScreen, BackdropNoticeAndShadowedTitle) {
   Session session;
-  session.keys().press('x');
   session.runProgram();
-  ASSERT_EQ(session.keys().frames().size(), 2u);
+  ASSERT_EQ(session.keys().frames().size(), 1u) << "the program waits for a key";
+  expectOpeningScreen(session.keys().frames()[0].video);
+}
+
+void expectMainMenu(const Session& session) {
   EXPECT_EQ(session.text(3, 14, 53), "\xC9" + std::string(51, '\xCD') + "\xBB");
   EXPECT_EQ(session.text(21, 14, 53), "\xC8" + std::string(51, '\xCD') + "\xBC");
   EXPECT_EQ(session.attr(3, 14), 7);
@@ -84,6 +84,14 @@ TEST(MainMenu, LayoutOverTheOpeningScreen) {
   EXPECT_EQ(session.text(22, 33, 12), " HIT ANY KEY");
   EXPECT_EQ(session.attr(11, 67), 112);
   EXPECT_EQ(session.text(0), shades(80));
+}
+
+TEST(MainMenu, LayoutOverTheOpeningScreen) {
+  Session session;
+  session.keys().press('x');
+  session.runProgram();
+  ASSERT_EQ(session.keys().frames().size(), 2u);
+  expectMainMenu(session);
 }
 
 struct NavigationCase {
@@ -143,11 +151,7 @@ harness::Outcome runExitDialog(Session& session) {
   });
 }
 
-TEST(ExitDialog, QuestionAndTitleBox) {
-  Session session;
-  session.keys().press('x');
-  runExitDialog(session);
-  ASSERT_EQ(session.keys().frames().size(), 2u);
+void expectExitDialog(const Session& session) {
   EXPECT_EQ(session.text(3, 15, 49), "\xC9" + std::string(47, '\xCD') + "\xBB");
   EXPECT_EQ(session.attr(3, 15), 23);
   EXPECT_EQ(session.attr(21, 63), 23);
@@ -160,6 +164,24 @@ TEST(ExitDialog, QuestionAndTitleBox) {
   EXPECT_EQ(session.text(7, 24, 9), "QUELLMARK");
   EXPECT_EQ(session.text(8, 30, 7), "v. 3.20");
   EXPECT_TRUE(session.attrRun(7, 20, 40, 30));
+}
+
+TEST(ExitDialog, QuestionAndTitleBox) {
+  Session session;
+  session.keys().press('x');
+  runExitDialog(session);
+  ASSERT_EQ(session.keys().frames().size(), 2u);
+  expectExitDialog(session);
+}
+
+// The goldens of these screens hold what their rules say, cell for cell.
+TEST(GoldenAgreement, OpeningMainMenuAndExitDialog) {
+  expectOpeningScreen(harness::keptGolden("opening").video);
+  Session shown;
+  shown.pc().video = harness::keptGolden("main-menu").video;
+  expectMainMenu(shown);
+  shown.pc().video = harness::keptGolden("exit-dialog").video;
+  expectExitDialog(shown);
 }
 
 TEST(ExitDialog, NInEitherCaseEndsTheProgram) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bios_keys.h"
+#include "golden_screens.h"
 #include "info_menu.h"
 #include "main_menu.h"
 #include "session.h"
@@ -42,10 +43,7 @@ class FreshProgram : public ::testing::Test {
 
 using InfoMenu = FreshProgram;
 
-TEST_F(InfoMenu, ShadowedMenuOverTheBackdrop) {
-  openInfoMenu();
-  ASSERT_TRUE(session.runProgram().waiting());
-
+void expectInformationMenu(const Session& session) {
   // The notice and title windows are gone: the backdrop shows around the menu.
   for (int row : {0, 1, 2, 23, 24}) {
     EXPECT_EQ(session.text(row), shades(80)) << row;
@@ -101,6 +99,19 @@ TEST_F(InfoMenu, ShadowedMenuOverTheBackdrop) {
   EXPECT_EQ(session.pc().at(22, 15), (Cell{0xB0, 7}));
   EXPECT_EQ(session.pc().at(23, 68), (Cell{0xB0, 7}));
   EXPECT_EQ(session.pc().at(4, 69), (Cell{0xB0, 7}));
+}
+
+TEST_F(InfoMenu, ShadowedMenuOverTheBackdrop) {
+  openInfoMenu();
+  ASSERT_TRUE(session.runProgram().waiting());
+  expectInformationMenu(session);
+}
+
+// The golden of the screen holds what its rules say, cell for cell.
+TEST(GoldenAgreement, InformationMenu) {
+  Session shown;
+  shown.pc().video = harness::keptGolden("information-menu").video;
+  expectInformationMenu(shown);
 }
 
 struct NavigationCase {
@@ -260,12 +271,13 @@ struct HelpCase {
   const char* name;
   KeyCode choice;
   std::span<const ExpectedLine> lines;
+  const char* golden;
 };
 
 constexpr HelpCase kHelpCases[] = {
-    {"GeneralInformation", kOne, kGeneralInformation},
-    {"QuickCalculation", kTwo, kQuickCalculation},
-    {"CourtWorksheet", kThree, kCourtWorksheet},
+    {"GeneralInformation", kOne, kGeneralInformation, "help-general-information"},
+    {"QuickCalculation", kTwo, kQuickCalculation, "help-quick-calculation"},
+    {"CourtWorksheet", kThree, kCourtWorksheet, "help-court-worksheet"},
 };
 
 void PrintTo(const HelpCase& c, std::ostream* out) {
@@ -280,6 +292,13 @@ TEST_P(HelpScreens, TextsPositionsAndColours) {
   ASSERT_TRUE(session.runProgram().waiting()) << "the help screen waits for a key";
   // Nothing has set colours before: the screen clears in the start-up colours.
   expectHelpPage(session, GetParam().lines, 7);
+}
+
+// The golden of the screen holds what its rules say, cell for cell.
+TEST_P(HelpScreens, TheGoldenAgrees) {
+  Session shown;
+  shown.pc().video = harness::keptGolden(GetParam().golden).video;
+  expectHelpPage(shown, GetParam().lines, 7);
 }
 
 TEST_P(HelpScreens, AKeyBringsBackTheMenuOnItsFirstChoice) {

@@ -8,6 +8,7 @@
 
 #include "bios_keys.h"
 #include "console.h"
+#include "golden_screens.h"
 #include "session.h"
 
 namespace quellmark {
@@ -29,6 +30,8 @@ struct Entries {
 };
 
 const Entries kWorkedCase1{"600", "20", "10", "400", "10", "0", "2", "0"};
+
+struct ScheduleCase;
 const Entries kWorkedCase5{"1500", "0", "0", "500", "0", "0", "3", "1"};
 
 class QuickCalculation : public ::testing::Test {
@@ -73,14 +76,21 @@ class QuickCalculation : public ::testing::Test {
     return false;
   }
 
+  // The page of worked case 1 at its first showing.
+  void expectFirstShowingOfWorkedCase1();
+  // The note and the full analysis of worked case 5.
+  void expectNoteOfWorkedCase5(const VideoPage& note);
+  void expectFullAnalysisOfWorkedCase5();
+  void expectSingleColumnListAtTwoThousand();
+  // Each figure of the schedule results in its place.
+  void expectFigures(const ScheduleCase& c);
+  // Shows a golden page on the session's screen, to be checked as the program's.
+  void show(std::string_view golden) { session.pc().video = harness::keptGolden(golden).video; }
+
   Session session;
 };
 
-TEST_F(QuickCalculation, EntryScreenAndScheduleResultsOfTheFirstShowing) {
-  chooseQuickCalculation();
-  typeEntries(kWorkedCase1);
-  runToResults();
-
+void QuickCalculation::expectFirstShowingOfWorkedCase1() {
   expectText(1, 2, "PARENTS' WEEKLY INCOME INFORMATION ", kYellowOnBlue);
   expectText(5, 3, "Non-Custodial Parent's Income...........", kLightRed);
   expectText(46, 3, "$ 600", kGrey);
@@ -122,8 +132,21 @@ TEST_F(QuickCalculation, EntryScreenAndScheduleResultsOfTheFirstShowing) {
   EXPECT_EQ(textAt(1, 1, 80), std::string(80, ' '));
   EXPECT_EQ(textAt(1, 25, 80), std::string(80, ' '));
   EXPECT_EQ(session.attr(24, 0), kGrey) << "cleared in the start-up colours";
+}
+
+TEST_F(QuickCalculation, EntryScreenAndScheduleResultsOfTheFirstShowing) {
+  chooseQuickCalculation();
+  typeEntries(kWorkedCase1);
+  runToResults();
+  expectFirstShowingOfWorkedCase1();
   EXPECT_EQ(currentAttribute(), kLightRed) << "left current for the next screen";
   EXPECT_EQ(session.keys().beeps(), 0);
+}
+
+// The golden of the screen holds what its rules say, cell for cell.
+TEST_F(QuickCalculation, TheGoldenOfTheFirstShowingAgrees) {
+  show("quick-calculation-no-partial-custody");
+  expectFirstShowingOfWorkedCase1();
 }
 
 // What the schedule results show at each figure's place, from the entries.
@@ -142,11 +165,7 @@ void PrintTo(const ScheduleCase& c, std::ostream* os) {
 class ScheduleResults : public QuickCalculation,
                         public ::testing::WithParamInterface<ScheduleCase> {};
 
-TEST_P(ScheduleResults, ShowEachFigureInItsPlace) {
-  const ScheduleCase& c = GetParam();
-  chooseQuickCalculation();
-  typeEntries(c.entries);
-  runToResults();
+void QuickCalculation::expectFigures(const ScheduleCase& c) {
   // Each figure is followed by blanks: the rest of the row holds nothing.
   auto figure = [&](int col, int row, const std::string& text) {
     EXPECT_EQ(textAt(col, row, 81 - col), text + std::string(81 - col - text.size(), ' '))
@@ -164,18 +183,33 @@ TEST_P(ScheduleResults, ShowEachFigureInItsPlace) {
   EXPECT_FALSE(showsNonFinite());
 }
 
+TEST_P(ScheduleResults, ShowEachFigureInItsPlace) {
+  chooseQuickCalculation();
+  typeEntries(GetParam().entries);
+  runToResults();
+  expectFigures(GetParam());
+}
+
+const ScheduleCase kOneChildWithThePayer{"OneChildWithThePayer",
+                                         {"600", "20", "10", "400", "10", "0", "2", "1"},
+                                         "$ 570.00",
+                                         "$ 390.00",
+                                         "$ 960.00",
+                                         " 59.38%",
+                                         " 40.62%",
+                                         " $ 221.00",
+                                         " $ 131.22",
+                                         " $ 65.61"};  // 65.609375
+
+// The golden of the screen holds the figures of its case.
+TEST_F(QuickCalculation, TheGoldenOfTheScheduleResultsAgrees) {
+  show("quick-calculation");
+  expectFigures(kOneChildWithThePayer);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScheduleResults,
-    ::testing::Values(ScheduleCase{"OneChildWithThePayer",
-                                   {"600", "20", "10", "400", "10", "0", "2", "1"},
-                                   "$ 570.00",
-                                   "$ 390.00",
-                                   "$ 960.00",
-                                   " 59.38%",
-                                   " 40.62%",
-                                   " $ 221.00",
-                                   " $ 131.22",
-                                   " $ 65.61"},  // 65.609375
+    ::testing::Values(kOneChildWithThePayer,
                       ScheduleCase{"MoreChildrenWithThePayerThanThereAre",
                                    {"600", "20", "10", "400", "10", "0", "2", "3"},
                                    "$ 570.00",
@@ -299,22 +333,16 @@ INSTANTIATE_TEST_SUITE_P(
                                    " Does not Apply"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST_F(QuickCalculation, FullAnalysisWithTheSplitCustodyTable) {
-  chooseQuickCalculation();
-  typeEntries(kWorkedCase5);
-  session.keys().press('x');  // for the full analysis
-  runToResults();
-
-  // The note under the entries, then the wait for a key.
-  const auto& frames = session.keys().frames();
-  const VideoPage& note = frames[frames.size() - 2].video;
+void QuickCalculation::expectNoteOfWorkedCase5(const VideoPage& note) {
   EXPECT_EQ(rowText(note, 10, 63, 9), "$ 2000.00");
   EXPECT_EQ(rowText(note, 19, 10, 54), "  Case involves Total Adjusted Gross Income in Excess ");
   EXPECT_EQ(rowText(note, 20, 14, 45), " of $2,000.  TYPE ANY KEY FOR FULL ANALYSIS. ");
   EXPECT_EQ(note[19 * 80 + 10].attr, kLightCyan);
   EXPECT_EQ(note[20 * 80 + 57].attr, kLightCyan);
   EXPECT_EQ(rowText(note, 16, 0, 80), std::string(80, ' ')) << "no schedule results";
+}
 
+void QuickCalculation::expectFullAnalysisOfWorkedCase5() {
   // The second screen, cleared in light cyan on black.
   expectText(1, 1, std::string(80, ' '), kLightCyan);
   expectText(28, 2, " INCOME - SUPPORT INFORMATION ", kYellowOnBlue);
@@ -354,7 +382,26 @@ TEST_F(QuickCalculation, FullAnalysisWithTheSplitCustodyTable) {
   }
   expectText(1, 18, std::string(80, ' '), kLightCyan);
   expectText(1, 24, std::string(80, ' '), kLightCyan);
+}
+
+TEST_F(QuickCalculation, FullAnalysisWithTheSplitCustodyTable) {
+  chooseQuickCalculation();
+  typeEntries(kWorkedCase5);
+  session.keys().press('x');  // for the full analysis
+  runToResults();
+
+  // The note under the entries, then the wait for a key.
+  const auto& frames = session.keys().frames();
+  expectNoteOfWorkedCase5(frames[frames.size() - 2].video);
+  expectFullAnalysisOfWorkedCase5();
   EXPECT_EQ(currentAttribute(), kLightRed);
+}
+
+// The goldens of these screens hold what their rules say, cell for cell.
+TEST_F(QuickCalculation, TheGoldensOfTheNoteAndTheFullAnalysisAgree) {
+  expectNoteOfWorkedCase5(harness::keptGolden("high-income-note").video);
+  show("full-analysis");
+  expectFullAnalysisOfWorkedCase5();
 }
 
 TEST_F(QuickCalculation, FullAnalysisOfTheSecondWorkedHighIncomeCase) {
@@ -376,12 +423,7 @@ TEST_F(QuickCalculation, FullAnalysisOfTheSecondWorkedHighIncomeCase) {
   }
 }
 
-TEST_F(QuickCalculation, ExactlyTwoThousandWithNoChildWithThePayerGivesTheSingleColumnList) {
-  chooseQuickCalculation();
-  typeEntries({"2000", "0", "0", "0", "0", "0", "1", "0"});
-  session.keys().press('x');
-  runToResults();
-
+void QuickCalculation::expectSingleColumnListAtTwoThousand() {
   EXPECT_EQ(textAt(13, 6, 57), " Total Support per week for One Child is:           $268 ");
   EXPECT_EQ(textAt(65, 14, 8), "100.00% ");
   EXPECT_EQ(textAt(65, 15, 6), "0.00% ");
@@ -401,7 +443,21 @@ TEST_F(QuickCalculation, ExactlyTwoThousandWithNoChildWithThePayerGivesTheSingle
     EXPECT_EQ(textAt(61, row, 1), "$");
   }
   EXPECT_EQ(textAt(1, 17, 80).find("SUPPORT AMOUNTS"), std::string::npos) << "no heading";
+}
+
+TEST_F(QuickCalculation, ExactlyTwoThousandWithNoChildWithThePayerGivesTheSingleColumnList) {
+  chooseQuickCalculation();
+  typeEntries({"2000", "0", "0", "0", "0", "0", "1", "0"});
+  session.keys().press('x');
+  runToResults();
+  expectSingleColumnListAtTwoThousand();
   EXPECT_EQ(currentAttribute(), kLightRed);
+}
+
+// The golden of the screen holds what its rules say.
+TEST_F(QuickCalculation, TheGoldenOfTheSingleColumnListAgrees) {
+  show("full-analysis-single-column");
+  expectSingleColumnListAtTwoThousand();
 }
 
 TEST_F(QuickCalculation, NoChildrenButSomeWithThePayerLeavesTheSplitAmountsWithoutResult) {

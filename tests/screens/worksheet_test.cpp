@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bios_keys.h"
+#include "golden_screens.h"
 #include "session.h"
 
 namespace quellmark {
@@ -87,9 +88,7 @@ class WorksheetTest : public ::testing::Test {
   m6::Worksheet sheet;
 };
 
-TEST_F(WorksheetTest, ExplodingWindowWithTheFormOverTheCyanBackdrop) {
-  run();
-  EXPECT_EQ(keys().pauses(), 5) << "the 11 frames of a 21-row window, paused after every second";
+void expectEmptyForm(const Session& session) {
   const Pc& page = session.pc();
   for (int row : {0, 24}) {
     for (int col = 0; col < kScreenCols; ++col) {
@@ -147,14 +146,34 @@ TEST_F(WorksheetTest, ExplodingWindowWithTheFormOverTheCyanBackdrop) {
   EXPECT_EQ(session.pc().cursor, (HardwareCursor{6, 24, kEditing}));
 }
 
-TEST_F(WorksheetTest, EnterEverywhereLeavesBlanksOfEachWidth) {
-  enter(11);
+TEST_F(WorksheetTest, ExplodingWindowWithTheFormOverTheCyanBackdrop) {
   run();
-  const Frame& prompt = atWait(10);
+  EXPECT_EQ(keys().pauses(), 5) << "the 11 frames of a 21-row window, paused after every second";
+  expectEmptyForm(session);
+}
+
+void expectAcceptPrompt(const Frame& prompt) {
   EXPECT_EQ(rowText(prompt.video, 24, 0, 46), kAcceptPrompt);
   for (int col = 0; col < 46; ++col) EXPECT_EQ(prompt.video[24 * 80 + col].attr, kInterior);
   EXPECT_EQ(prompt.video[24 * 80 + 46], (Cell{kShade, kBackdrop}));
   EXPECT_EQ(prompt.cursor, (HardwareCursor{kScreenRows, kScreenCols, kNormal})) << "hidden";
+}
+
+// The goldens of these screens hold what their rules say, cell for cell.
+TEST(GoldenAgreement, TheEmptyFormAndTheAcceptPrompt) {
+  Session shown;
+  const harness::GoldenPage form = harness::keptGolden("worksheet-empty-form");
+  shown.pc().video = form.video;
+  shown.pc().cursor = form.cursor;
+  expectEmptyForm(shown);
+  const harness::GoldenPage prompt = harness::keptGolden("accept-prompt");
+  expectAcceptPrompt({prompt.video, prompt.cursor});
+}
+
+TEST_F(WorksheetTest, EnterEverywhereLeavesBlanksOfEachWidth) {
+  enter(11);
+  run();
+  expectAcceptPrompt(atWait(10));
 
   EXPECT_EQ(std::string(sheet.court), blanks(44));
   EXPECT_EQ(std::string(sheet.cause), blanks(38));
