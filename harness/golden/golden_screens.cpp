@@ -159,16 +159,28 @@ GoldenPage keptGolden(std::string_view name) {
   return parseGolden(keptGoldenText(name));
 }
 
+namespace {
+
+GoldenComparison compared(std::string_view name, const std::string& want, const std::string& have) {
+  if (want == have) return {true, {}};
+  return {false,
+          "the page is not golden " + std::string(name) + ":\n" + goldenDifferences(want, have)};
+}
+
+}  // namespace
+
 GoldenComparison compareWithGolden(const GoldenPage& expected, const GoldenPage& actual) {
-  const std::string want = goldenText(expected);
-  const std::string have = goldenText(actual);
-  return {want == have, goldenDifferences(want, have)};
+  return compared(expected.title, goldenText(expected), goldenText(actual));
+}
+
+GoldenComparison compareWithKeptGolden(std::string_view name, const VideoPage& video,
+                                       const HardwareCursor& cursor) {
+  return compared(name, keptGoldenText(name),
+                  goldenText({goldenScreen(name).title(), video, cursor}));
 }
 
 GoldenComparison compareWithKeptGolden(const GoldenScreen& screen, const Session& session) {
-  const std::string want = keptGoldenText(screen.name);
-  const std::string have = goldenText(goldenPageOf(screen, session));
-  return {want == have, goldenDifferences(want, have)};
+  return compareWithKeptGolden(screen.name, session.pc().video, session.pc().cursor);
 }
 
 }  // namespace quellmark::harness

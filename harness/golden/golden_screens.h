@@ -42,6 +42,9 @@ struct GoldenComparison {
 };
 
 GoldenComparison compareWithGolden(const GoldenPage& expected, const GoldenPage& actual);
+// A page against the kept golden of the named screen.
+GoldenComparison compareWithKeptGolden(std::string_view name, const VideoPage& video,
+                                       const HardwareCursor& cursor);
 // The session's page against the kept golden of the screen.
 GoldenComparison compareWithKeptGolden(const GoldenScreen& screen, const Session& session);
 

@@ -30,8 +30,7 @@ TEST_P(GoldenScreens, TheProgramShowsTheGolden) {
   ASSERT_TRUE(session.runProgram().waiting()) << "the script ends where the program waits";
   ASSERT_TRUE(session.keys().scriptDone());
   const harness::GoldenComparison comparison = harness::compareWithKeptGolden(GetParam(), session);
-  EXPECT_TRUE(comparison.same) << "the page is not golden " << GetParam().name << ":\n"
-                               << comparison.differences;
+  EXPECT_TRUE(comparison.same) << comparison.differences;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GoldenScreens, ::testing::ValuesIn(harness::goldenScreens()),

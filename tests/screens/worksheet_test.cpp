@@ -20,14 +20,10 @@ using harness::Session;
 using harness::typed;
 using harness::operator+;
 
-constexpr unsigned char kShade = 176;
-constexpr unsigned char kBackdrop = 0x38;
-constexpr unsigned char kInterior = 0x70;
 constexpr unsigned char kCaption = 0x03;
 constexpr CursorShape kEditing{4, 7};
 constexpr CursorShape kRefused{0, 4};
 constexpr CursorShape kNormal{6, 7};
-const std::string kAcceptPrompt = "[Press ENTER to Accept, any other key to Edit]";
 
 std::string blanks(std::size_t count) {
   return std::string(count, ' ');
@@ -88,92 +84,22 @@ class WorksheetTest : public ::testing::Test {
   m6::Worksheet sheet;
 };
 
-void expectEmptyForm(const Session& session) {
-  const Pc& page = session.pc();
-  for (int row : {0, 24}) {
-    for (int col = 0; col < kScreenCols; ++col) {
-      EXPECT_EQ(page.at(row, col), (Cell{kShade, kBackdrop})) << row << "," << col;
-    }
-  }
-  for (int row = 1; row <= 23; ++row) {
-    for (int col : {0, 8, 71, 79}) {
-      EXPECT_EQ(page.at(row, col), (Cell{kShade, kBackdrop})) << row << "," << col;
-    }
-  }
-
-  EXPECT_EQ(session.text(1, 9, 62), "\xC9" + std::string(60, '\xCD') + "\xBB");
-  EXPECT_EQ(session.text(23, 9, 62), "\xC8" + std::string(60, '\xCD') + "\xBC");
-  EXPECT_TRUE(session.attrRun(1, 9, 62, 7));
-  EXPECT_TRUE(session.attrRun(23, 9, 62, 7));
-  for (int row = 2; row <= 22; ++row) {
-    EXPECT_EQ(page.at(row, 9), (Cell{186, 7})) << row;
-    EXPECT_EQ(page.at(row, 70), (Cell{186, 7})) << row;
-    EXPECT_TRUE(session.attrRun(row, 10, 60, kInterior)) << row;
-  }
-
-  // The interior, row by row, from the window-relative positions of the
-  // texts and fields.
-  std::vector<std::string> interior(21, blanks(60));
-  auto put = [&](int row, int col, const std::string& text) {
-    interior[static_cast<std::size_t>(row)].replace(static_cast<std::size_t>(col), text.size(),
-                                                    text);
-  };
-  auto underscores = [](std::size_t n) { return std::string(n, '_'); };
-  put(1, 6, "WORKSHEET INFORMATION (Please Use Capital Letters)");
-  put(2, 1, std::string(59, '*'));
-  put(3, 3, "1. The complete name of the Court in which this case was");
-  put(4, 7, "filed: " + underscores(44));
-  put(6, 3, "2. Cause Number: " + underscores(38));
-  put(8, 3, "3. County in which case filed: " + underscores(15));
-  put(10, 3, "4. Type of Case (ex. Support, Paternity, Dissolution of ");
-  put(11, 7, "Marriage): " + underscores(40));
-  put(12, 3, "5. Full name of the ");
-  put(13, 7, "Petitioner: " + underscores(39));
-  put(14, 3, "6. Full name of the ");
-  put(15, 7, "Respondent: " + underscores(39));
-  put(16, 3, "7. Full names of the ");
-  put(17, 7, "Children: " + underscores(41));
-  put(18, 3, "8. Date Case was Filed- ");
-  put(19, 3, "Month: " + underscores(8));
-  put(19, 20, "Day: " + underscores(2));
-  put(19, 29, "Year: " + underscores(4));
-  for (int row = 0; row < 21; ++row) {
-    EXPECT_EQ(session.text(row + 2, 10, 60), interior[static_cast<std::size_t>(row)]) << row;
-  }
-  // The field cells sit where the layout puts them on the screen.
-  EXPECT_EQ(session.text(6, 24, 44), underscores(44));
-  EXPECT_EQ(session.text(21, 45, 4), underscores(4));
-  EXPECT_EQ(session.pc().cursor, (HardwareCursor{6, 24, kEditing}));
-}
-
+// The form over the backdrop as the golden of its first wait has it.
 TEST_F(WorksheetTest, ExplodingWindowWithTheFormOverTheCyanBackdrop) {
   run();
   EXPECT_EQ(keys().pauses(), 5) << "the 11 frames of a 21-row window, paused after every second";
-  expectEmptyForm(session);
-}
-
-void expectAcceptPrompt(const Frame& prompt) {
-  EXPECT_EQ(rowText(prompt.video, 24, 0, 46), kAcceptPrompt);
-  for (int col = 0; col < 46; ++col) EXPECT_EQ(prompt.video[24 * 80 + col].attr, kInterior);
-  EXPECT_EQ(prompt.video[24 * 80 + 46], (Cell{kShade, kBackdrop}));
-  EXPECT_EQ(prompt.cursor, (HardwareCursor{kScreenRows, kScreenCols, kNormal})) << "hidden";
-}
-
-// The goldens of these screens hold what their rules say, cell for cell.
-TEST(GoldenAgreement, TheEmptyFormAndTheAcceptPrompt) {
-  Session shown;
-  const harness::GoldenPage form = harness::keptGolden("worksheet-empty-form");
-  shown.pc().video = form.video;
-  shown.pc().cursor = form.cursor;
-  expectEmptyForm(shown);
-  const harness::GoldenPage prompt = harness::keptGolden("accept-prompt");
-  expectAcceptPrompt({prompt.video, prompt.cursor});
+  const harness::GoldenComparison golden = harness::compareWithKeptGolden(
+      "worksheet-empty-form", session.pc().video, session.pc().cursor);
+  EXPECT_TRUE(golden.same) << golden.differences;
 }
 
 TEST_F(WorksheetTest, EnterEverywhereLeavesBlanksOfEachWidth) {
   enter(11);
   run();
-  expectAcceptPrompt(atWait(10));
+  const Frame& prompt = atWait(10);
+  const harness::GoldenComparison golden =
+      harness::compareWithKeptGolden("accept-prompt", prompt.video, prompt.cursor);
+  EXPECT_TRUE(golden.same) << golden.differences;
 
   EXPECT_EQ(std::string(sheet.court), blanks(44));
   EXPECT_EQ(std::string(sheet.cause), blanks(38));
