@@ -77,7 +77,7 @@ TEST(ExitDialog, QuestionAndTitleBox) {
   Session session;
   session.keys().press('x');
   runExitDialog(session);
-  ASSERT_EQ(session.keys().frames().size(), 2u);
+  ASSERT_EQ(session.keys().waits().size(), 2u) << "its first key, then the answer";
   EXPECT_EQ(session.text(3, 15, 49), "\xC9" + std::string(47, '\xCD') + "\xBB");
   EXPECT_EQ(session.attr(3, 15), 23);
   EXPECT_EQ(session.attr(21, 63), 23);

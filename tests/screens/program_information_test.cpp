@@ -94,10 +94,10 @@ TEST_P(HelpScreens, AKeyBringsBackTheMenuOnItsFirstChoice) {
   openInfoMenu();
   session.keys().press({GetParam().choice, keys::kEnter, kAnyKey});
   ASSERT_TRUE(session.runProgram().waiting());
-  const auto& frames = session.keys().frames();
-  // Frames: opening, main menu twice, help menu twice, help screen, help menu.
-  ASSERT_EQ(frames.size(), 7u);
-  EXPECT_EQ(frames[6].video, frames[3].video) << "the help menu as it first came up";
+  // The help menu as it first came up.
+  const harness::GoldenComparison golden =
+      harness::compareWithKeptGolden(harness::goldenScreen("information-menu"), session);
+  EXPECT_TRUE(golden.same) << golden.differences;
   EXPECT_TRUE(session.attrRun(kChoiceRows[0], 25, 32, kMenuHighlight));
 }
 
@@ -121,14 +121,18 @@ TEST_F(InfoMenu, AHelpScreenLeavesItsFooterColoursCurrent) {
 
 TEST_F(InfoMenu, ChoiceFourStartsTheNextPassOfTheMainLoop) {
   openInfoMenu();
-  session.keys().press({kFour, keys::kEnter, kAnyKey});
+  session.keys().press({kFour, keys::kEnter});
+  const std::size_t nextPass = session.keys().scripted();
+  session.keys().press(kAnyKey);
   ASSERT_TRUE(session.runProgram().waiting());
-  const auto& frames = session.keys().frames();
-  // Frames: opening, main menu twice, help menu twice, opening, main menu.
-  ASSERT_EQ(frames.size(), 7u);
-  EXPECT_EQ(frames[5].video, frames[0].video) << "the whole opening screen again";
-  EXPECT_EQ(frames[5].cursor, frames[0].cursor);
-  EXPECT_EQ(frames[6].video, frames[1].video) << "the main menu on its first choice";
+  // The whole opening screen again, then the main menu on its first choice.
+  const Frame& opening = session.keys().waits().at(nextPass);
+  const harness::GoldenComparison again =
+      harness::compareWithKeptGolden("opening", opening.video, opening.cursor);
+  EXPECT_TRUE(again.same) << again.differences;
+  const harness::GoldenComparison menu =
+      harness::compareWithKeptGolden(harness::goldenScreen("main-menu"), session);
+  EXPECT_TRUE(menu.same) << menu.differences;
 }
 
 TEST_F(InfoMenu, TheWindowLayerKeepsTheScreenSavedAtTheFirstPass) {

@@ -398,21 +398,20 @@ TEST_F(QuickCalculation, NumbersTypedAheadOnOneLineFillTheNextEntries) {
 TEST_F(QuickCalculation, EnterAloneLeavesTheEntryWaitingAtColumnOneOfTheNextRow) {
   chooseQuickCalculation();
   session.keys().press(keys::kEnter);
+  const std::size_t afterEnterAlone = session.keys().scripted();
   session.keys().type("6001\b");
+  const std::size_t afterBackspace = session.keys().scripted();
   typeLines({"", "20", "10", "400", "10", "0", "2", "0"});
   runToResults();
 
-  // Frames 0 and 1 wait at the opening screen and the main menu, frame 2 at
-  // the first entry, frame 3 after Enter alone.
-  const Frame& afterEnter = session.keys().frames()[3];
+  const Frame& afterEnter = session.keys().waits().at(afterEnterAlone);
   EXPECT_EQ(afterEnter.cursor.row, 3);
   EXPECT_EQ(afterEnter.cursor.col, 0);
   EXPECT_EQ(rowText(afterEnter.video, 2, 45, 35), "$ " + std::string(33, ' '));
   EXPECT_EQ(rowText(afterEnter.video, 3), std::string(80, ' ')) << "the line end changes nothing";
-  // After "6001" and Backspace.
-  const Frame& afterBackspace = session.keys().frames()[8];
-  EXPECT_EQ(rowText(afterBackspace.video, 3, 0, 5), "600  ");
-  EXPECT_EQ(afterBackspace.cursor.col, 3);
+  const Frame& taken = session.keys().waits().at(afterBackspace);
+  EXPECT_EQ(rowText(taken.video, 3, 0, 5), "600  ");
+  EXPECT_EQ(taken.cursor.col, 3);
 
   expectText(1, 4, "600      ", kGrey);
   expectText(10, 4, "Medical Insurance..........", kLightRed);
@@ -421,13 +420,15 @@ TEST_F(QuickCalculation, EnterAloneLeavesTheEntryWaitingAtColumnOneOfTheNextRow)
 
 TEST_F(QuickCalculation, RefusedEntriesAreTypedAgainAtTheirOwnPlace) {
   chooseQuickCalculation();
-  typeLines({"abc", "600", "1,250", "20", "12abc", "10", "INF", "400", "-NAN", "10", "1e999", "0",
-             "NAN", "2", "+INF 3", "0"});
+  typeLines({"abc"});
+  const std::size_t afterRefusal = session.keys().scripted();
+  typeLines({"600", "1,250", "20", "12abc", "10", "INF", "400", "-NAN", "10", "1e999", "0", "NAN",
+             "2", "+INF 3", "0"});
   runToResults();
 
   EXPECT_EQ(session.keys().beeps(), 8);
   // The wait after "abc" and Enter: the echo is gone, the cursor back after "$ ".
-  const Frame& retry = session.keys().frames()[2 + 4];
+  const Frame& retry = session.keys().waits().at(afterRefusal);
   EXPECT_EQ(retry.cursor.row, 2);
   EXPECT_EQ(retry.cursor.col, 47);
   EXPECT_EQ(rowText(retry.video, 2, 45, 35), "$ " + std::string(33, ' '));

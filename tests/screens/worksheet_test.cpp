@@ -74,11 +74,9 @@ class WorksheetTest : public ::testing::Test {
     for (int i = 0; i < times; ++i) keys().press(keys::kEnter);
   }
   ScriptedTerminal& keys() { return session.keys(); }
-  // The page as it was at the program's n-th wait for a key; the exploding
-  // animation shows the page at each of its pauses before that.
-  const Frame& atWait(int n) {
-    return session.keys().frames().at(static_cast<std::size_t>(session.keys().pauses() + n));
-  }
+  // The page as it was at the program's n-th wait for a key, which takes
+  // the n-th key of the script.
+  const Frame& atWait(int n) { return session.keys().waits().at(static_cast<std::size_t>(n)); }
 
   Session session;
   m6::Worksheet sheet;
@@ -386,22 +384,22 @@ TEST(WorksheetInTheMainLoop, ChoiceTwoShowsTheCaptionThenTheNextPass) {
   keys.press({'x', keys::kDown, keys::kEnter, keys::kEscape});
   ASSERT_TRUE(session.runProgram().waiting());
 
-  const auto& frames = keys.frames();
+  const auto& waits = keys.waits();
   const auto isCaption = [](const Frame& frame) {
     return rowText(frame.video, 0, 0, 16) == "STATE OF INDIANA";
   };
-  const auto first = std::find_if(frames.begin(), frames.end(), isCaption);
-  ASSERT_NE(first, frames.end());
+  const auto first = std::find_if(waits.begin(), waits.end(), isCaption);
+  ASSERT_NE(first, waits.end());
   EXPECT_EQ(rowText(first->video, 2, 0, 25), "COUNTY OF Marion         ");
   EXPECT_EQ(first->video[2 * 80 + 25].attr, 7);
   // A key, and the next pass draws the opening screen and waits again.
-  ASSERT_NE(first + 1, frames.end());
+  ASSERT_NE(first + 1, waits.end());
   EXPECT_EQ(rowText(first[1].video, 22, 33, 12), " HIT ANY KEY");
   EXPECT_EQ(rowText(first[1].video, 0), std::string(80, '\xB0'));
 
   // The second worksheet empties the strings again, and its clear uses the
   // colours the first caption left.
-  EXPECT_TRUE(isCaption(frames.back()));
+  EXPECT_TRUE(isCaption(waits.back()));
   EXPECT_EQ(session.text(2, 0, 25), "COUNTY OF " + blanks(15));
   EXPECT_EQ(session.attr(2, 10), kCaption);
   EXPECT_EQ(session.attr(24, 79), kCaption);
