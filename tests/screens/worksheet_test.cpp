@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,10 +35,41 @@ std::string padded(std::string text, std::size_t width) {
   return text;
 }
 
-template <std::size_t N>
-void makeStale(char (&text)[N]) {
-  std::memset(text, 'Q', N - 1);
-  text[N - 1] = '\0';
+// The ten strings in the order of the form: each with the width of its
+// field, and the window row and column of the field's first cell.
+struct WorksheetField {
+  const char* name;
+  std::span<char> (*of)(m6::Worksheet& sheet);
+  std::size_t width;
+  int row, col;
+};
+
+const WorksheetField kFields[] = {
+    {"court", [](m6::Worksheet& s) { return std::span<char>(s.court); }, 44, 4, 14},
+    {"cause", [](m6::Worksheet& s) { return std::span<char>(s.cause); }, 38, 6, 20},
+    {"county", [](m6::Worksheet& s) { return std::span<char>(s.county); }, 15, 8, 34},
+    {"matter", [](m6::Worksheet& s) { return std::span<char>(s.matter); }, 40, 11, 18},
+    {"pet", [](m6::Worksheet& s) { return std::span<char>(s.pet); }, 39, 13, 19},
+    {"resp", [](m6::Worksheet& s) { return std::span<char>(s.resp); }, 39, 15, 19},
+    {"chldrn", [](m6::Worksheet& s) { return std::span<char>(s.chldrn); }, 41, 17, 17},
+    {"month", [](m6::Worksheet& s) { return std::span<char>(s.month); }, 8, 19, 10},
+    {"day", [](m6::Worksheet& s) { return std::span<char>(s.day); }, 2, 19, 25},
+    {"year", [](m6::Worksheet& s) { return std::span<char>(s.year); }, 4, 19, 35},
+};
+
+const WorksheetField& field(std::string_view name) {
+  return *std::find_if(std::begin(kFields), std::end(kFields),
+                       [&](const WorksheetField& f) { return f.name == name; });
+}
+
+// The editing cursor on a cell of a field: the window's interior starts at
+// screen row 2, column 10.
+HardwareCursor editing(std::string_view name, int cell = 0, CursorShape shape = kEditing) {
+  return {field(name).row + 2, field(name).col + 10 + cell, shape};
+}
+
+std::string text(m6::Worksheet& sheet, const WorksheetField& f) {
+  return f.of(sheet).data();
 }
 
 // The worksheet entered as the main loop enters it, over the notice and
@@ -56,16 +88,11 @@ harness::Outcome runWorksheet(Session& session, m6::Worksheet& sheet) {
 class WorksheetTest : public ::testing::Test {
  protected:
   WorksheetTest() {
-    makeStale(sheet.court);
-    makeStale(sheet.cause);
-    makeStale(sheet.county);
-    makeStale(sheet.matter);
-    makeStale(sheet.pet);
-    makeStale(sheet.resp);
-    makeStale(sheet.chldrn);
-    makeStale(sheet.month);
-    makeStale(sheet.day);
-    makeStale(sheet.year);
+    for (const WorksheetField& f : kFields) {
+      const std::span<char> stale = f.of(sheet);
+      std::memset(stale.data(), 'Q', stale.size() - 1);
+      stale.back() = '\0';
+    }
   }
 
   harness::Outcome run() { return runWorksheet(session, sheet); }
@@ -99,16 +126,7 @@ TEST_F(WorksheetTest, EnterEverywhereLeavesBlanksOfEachWidth) {
       harness::compareWithKeptGolden("accept-prompt", prompt.video, prompt.cursor);
   EXPECT_TRUE(golden.same) << golden.differences;
 
-  EXPECT_EQ(std::string(sheet.court), blanks(44));
-  EXPECT_EQ(std::string(sheet.cause), blanks(38));
-  EXPECT_EQ(std::string(sheet.county), blanks(15));
-  EXPECT_EQ(std::string(sheet.matter), blanks(40));
-  EXPECT_EQ(std::string(sheet.pet), blanks(39));
-  EXPECT_EQ(std::string(sheet.resp), blanks(39));
-  EXPECT_EQ(std::string(sheet.chldrn), blanks(41));
-  EXPECT_EQ(std::string(sheet.month), blanks(8));
-  EXPECT_EQ(std::string(sheet.day), blanks(2));
-  EXPECT_EQ(std::string(sheet.year), blanks(4));
+  for (const WorksheetField& f : kFields) EXPECT_EQ(text(sheet, f), blanks(f.width)) << f.name;
 
   EXPECT_EQ(session.text(0), "STATE OF INDIANA" + blanks(21) + "IN THE " + blanks(36));
   EXPECT_TRUE(session.attrRun(0, 0, 80, kCaption));
@@ -128,9 +146,8 @@ TEST_F(WorksheetTest, EscapeInTheFirstFieldLeavesTheOthersEmpty) {
   keys().press(keys::kEscape);
   run();
   EXPECT_EQ(std::string(sheet.court), blanks(44));
-  for (const char* text : {sheet.cause, sheet.county, sheet.matter, sheet.pet, sheet.resp,
-                           sheet.chldrn, sheet.month, sheet.day, sheet.year}) {
-    EXPECT_STREQ(text, "");
+  for (const WorksheetField& f : std::span(kFields).subspan(1)) {
+    EXPECT_EQ(text(sheet, f), "") << f.name;
   }
   EXPECT_EQ(session.text(2, 0, 11), "COUNTY OF  ");
   EXPECT_TRUE(session.attrRun(2, 0, 10, kCaption));
@@ -212,14 +229,14 @@ TEST_F(WorksheetTest, UpAndShiftTabGoBackAndStayOnTheFirstField) {
   keys().type("9");
   keys().press({keys::kTab, keys::kShiftTab, keys::kUp, keys::kEscape});
   run();
-  EXPECT_EQ(atWait(3).cursor, (HardwareCursor{6, 24, kEditing})) << "Up on the first field";
+  EXPECT_EQ(atWait(3).cursor, editing("court")) << "Up on the first field";
   EXPECT_EQ(rowText(atWait(3).video, 6, 24, 3), "AB_");
-  EXPECT_EQ(atWait(5).cursor, (HardwareCursor{6, 24, kEditing})) << "Shift-Tab on the first";
+  EXPECT_EQ(atWait(5).cursor, editing("court")) << "Shift-Tab on the first";
   EXPECT_EQ(rowText(atWait(5).video, 6, 24, 3), "XB_");
-  EXPECT_EQ(atWait(6).cursor, (HardwareCursor{8, 30, kEditing}));
-  EXPECT_EQ(atWait(8).cursor, (HardwareCursor{10, 44, kEditing})) << "Tab to the county";
-  EXPECT_EQ(atWait(9).cursor, (HardwareCursor{8, 30, kEditing})) << "Shift-Tab from the county";
-  EXPECT_EQ(atWait(10).cursor, (HardwareCursor{6, 24, kEditing})) << "Up from the cause number";
+  EXPECT_EQ(atWait(6).cursor, editing("cause"));
+  EXPECT_EQ(atWait(8).cursor, editing("county")) << "Tab to the county";
+  EXPECT_EQ(atWait(9).cursor, editing("cause")) << "Shift-Tab from the county";
+  EXPECT_EQ(atWait(10).cursor, editing("court")) << "Up from the cause number";
   EXPECT_EQ(std::string(sheet.court), padded("XB", 44));
   EXPECT_EQ(std::string(sheet.cause), padded("9", 38));
 }
@@ -238,7 +255,7 @@ TEST_F(WorksheetTest, AnotherKeyAtThePromptEditsAgainWithBlanksAsUnderscores) {
   const Frame& again = atWait(18);
   EXPECT_EQ(rowText(again.video, 24, 0, 46), std::string(46, '\xB0')) << "the prompt is closed";
   EXPECT_EQ(rowText(again.video, 6, 24, 44), "A_B" + std::string(41, '_'));
-  EXPECT_EQ(again.cursor, (HardwareCursor{6, 24, kEditing}));
+  EXPECT_EQ(again.cursor, editing("court"));
   // Without a drawing pass, a field is shown afresh only when it is entered.
   EXPECT_EQ(rowText(again.video, 8, 30, 38), "C  D" + std::string(34, '_'));
   EXPECT_EQ(rowText(atWait(19).video, 8, 30, 38), "C__D" + std::string(34, '_'));
@@ -265,11 +282,12 @@ TEST_F(WorksheetTest, The45thCharacterOfTheCourtIsRefused) {
   keys().press(keys::kEscape);
   run();
   EXPECT_EQ(keys().beeps(), 2) << "X and Z; Y and Enter were typed ahead and dropped";
-  EXPECT_EQ(atWait(43).cursor, (HardwareCursor{6, 67, kEditing}));
-  EXPECT_EQ(atWait(44).cursor, (HardwareCursor{6, 67, kEditing})) << "the end position";
-  EXPECT_EQ(atWait(45).cursor, (HardwareCursor{6, 67, kRefused}));
-  EXPECT_EQ(atWait(46).cursor, (HardwareCursor{6, 67, kRefused}));
-  EXPECT_EQ(atWait(47).cursor, (HardwareCursor{6, 67, kEditing})) << "Left onto the last cell";
+  // The last cell and the end position show the cursor on the last cell.
+  EXPECT_EQ(atWait(43).cursor, editing("court", 43));
+  EXPECT_EQ(atWait(44).cursor, editing("court", 43)) << "the end position";
+  EXPECT_EQ(atWait(45).cursor, editing("court", 43, kRefused));
+  EXPECT_EQ(atWait(46).cursor, editing("court", 43, kRefused));
+  EXPECT_EQ(atWait(47).cursor, editing("court", 43)) << "Left onto the last cell";
   EXPECT_EQ(std::string(sheet.court), court);
 }
 
@@ -315,10 +333,10 @@ TEST_F(WorksheetTest, CursorShapesFromFieldToPromptToCaption) {
   enter(10);
   enter(1);
   run();
-  EXPECT_EQ(atWait(0).cursor, (HardwareCursor{6, 24, kEditing}));
-  EXPECT_EQ(atWait(1).cursor, (HardwareCursor{6, 25, kEditing}));
-  EXPECT_EQ(atWait(2).cursor, (HardwareCursor{8, 30, kEditing}));
-  EXPECT_EQ(atWait(10).cursor, (HardwareCursor{21, 45, kEditing})) << "the year";
+  EXPECT_EQ(atWait(0).cursor, editing("court"));
+  EXPECT_EQ(atWait(1).cursor, editing("court", 1));
+  EXPECT_EQ(atWait(2).cursor, editing("cause"));
+  EXPECT_EQ(atWait(10).cursor, editing("year"));
   // Back where it was before the field: parked off the page by the window.
   EXPECT_EQ(atWait(11).cursor, (HardwareCursor{kScreenRows, kScreenCols, kNormal}));
   EXPECT_EQ(atWait(12).cursor.shape, kNormal) << "the caption";
@@ -354,22 +372,13 @@ TEST(WorksheetStrings, RandomKeysNeverOverrunAString) {
       }
     }
     runWorksheet(session, sheet);
-    const auto check = [](std::string_view name, const char* text, std::size_t size,
-                          std::size_t width) {
-      const auto length = static_cast<std::size_t>(std::find(text, text + size, '\0') - text);
-      EXPECT_LT(length, size) << name;
-      EXPECT_TRUE(length == 0 || length == width) << name << " " << length;
-    };
-    check("court", sheet.court, sizeof sheet.court, 44);
-    check("cause", sheet.cause, sizeof sheet.cause, 38);
-    check("county", sheet.county, sizeof sheet.county, 15);
-    check("matter", sheet.matter, sizeof sheet.matter, 40);
-    check("pet", sheet.pet, sizeof sheet.pet, 39);
-    check("resp", sheet.resp, sizeof sheet.resp, 39);
-    check("chldrn", sheet.chldrn, sizeof sheet.chldrn, 41);
-    check("month", sheet.month, sizeof sheet.month, 8);
-    check("day", sheet.day, sizeof sheet.day, 2);
-    check("year", sheet.year, sizeof sheet.year, 4);
+    for (const WorksheetField& f : kFields) {
+      const std::span<char> string = f.of(sheet);
+      const auto length =
+          static_cast<std::size_t>(std::ranges::find(string, '\0') - string.begin());
+      EXPECT_LT(length, string.size()) << f.name;
+      EXPECT_TRUE(length == 0 || length == f.width) << f.name << " " << length;
+    }
   }
 }
 
