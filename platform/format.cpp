@@ -7,13 +7,6 @@ namespace quellmark {
 
 namespace {
 
-std::string fixedPoint(double value, int precision) {
-  const int length = std::snprintf(nullptr, 0, "%.*f", precision, value);
-  std::string text(static_cast<std::size_t>(length), '\0');
-  std::snprintf(text.data(), text.size() + 1, "%.*f", precision, value);
-  return text;
-}
-
 template <class T>
 const T& argument(std::span<const FormatArg> args, std::size_t index) {
   if (index >= args.size() || !std::holds_alternative<T>(args[index])) {
@@ -23,6 +16,18 @@ const T& argument(std::span<const FormatArg> args, std::size_t index) {
 }
 
 }  // namespace
+
+std::string fixedPoint(double value, int precision) {
+  // Most figures fit the buffer, so they are formatted once; the largest
+  // doubles take over 300 digits.
+  char buffer[64];
+  const int length = std::snprintf(buffer, sizeof buffer, "%.*f", precision, value);
+  const auto size = static_cast<std::size_t>(length);
+  if (size < sizeof buffer) return std::string(buffer, size);
+  std::string text(size, '\0');
+  std::snprintf(text.data(), size + 1, "%.*f", precision, value);
+  return text;
+}
 
 std::string formatText(std::string_view format, std::span<const FormatArg> args) {
   std::string out;
