@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
               {2000, 0, 0, 0, 0, 0, 1e-300, 1e10},
               FigureId::SplitA,
               "the amount is beyond the range of a double"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ShownFigures, AFigureWithAValueHasNoReason) {
   const CaseFigures figures = ShownFigures({2500, 50, 0, 1500, 25, 0, 4, 2});
