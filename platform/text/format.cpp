@@ -1,7 +1,9 @@
 #include "format.h"
 
-#include <cstdio>
+#include <charconv>
+#include <limits>
 #include <stdexcept>
+#include <system_error>
 
 namespace quellmark {
 
@@ -18,14 +20,18 @@ const T& argument(std::span<const FormatArg> args, std::size_t index) {
 }  // namespace
 
 std::string fixedPoint(double value, int precision) {
-  // Most figures fit the buffer, so they are formatted once; the largest
-  // doubles take over 300 digits.
+  // std::to_chars writes the same digits as "%.*f" (the exact binary value,
+  // ties to even) several times faster. Most figures fit the buffer; the
+  // largest doubles take over 300 digits.
   char buffer[64];
-  const int length = std::snprintf(buffer, sizeof buffer, "%.*f", precision, value);
-  const auto size = static_cast<std::size_t>(length);
-  if (size < sizeof buffer) return std::string(buffer, size);
-  std::string text(size, '\0');
-  std::snprintf(text.data(), size + 1, "%.*f", precision, value);
+  const auto fits =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
+  if (fits.ec == std::errc{}) return std::string(buffer, fits.ptr);
+  std::string text(
+      static_cast<std::size_t>(std::numeric_limits<double>::max_exponent10 + 3 + precision), '\0');
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), value,
+                                     std::chars_format::fixed, precision);
+  text.resize(static_cast<std::size_t>(written.ptr - text.data()));
   return text;
 }
 
