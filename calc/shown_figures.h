@@ -90,6 +90,8 @@ struct CaseResults {
 };
 
 // Everything after the combined income, once Children and Number are known.
+// Without a combined income (one beyond the range of a double) nothing more
+// can be formed: the schedule results, with no figure in them.
 CaseResults CalculateCase(const Inputs& in, const std::optional<double>& AdjIncome);
 
 // The figures the case's layout shows, from the entries and the results.

@@ -105,34 +105,36 @@ class Calculation {
 }  // namespace
 
 int run(std::span<char* const> arguments) {
-  bool json = false;
-  bool csv = false;
+  OutputFormat format = OutputFormat::kText;
   std::size_t options = 0;
   for (; options < arguments.size(); ++options) {
     const std::string_view argument = arguments[options];
     if (!argument.starts_with("--")) break;
+    OutputFormat asked;
     if (argument == "--json") {
-      json = true;
+      asked = OutputFormat::kJson;
     } else if (argument == "--csv") {
-      csv = true;
+      asked = OutputFormat::kCsv;
     } else {
       return refuseCommandLine(unexpected(argument));
     }
+    if (format != OutputFormat::kText && format != asked) {
+      return refuseCommandLine("--json and --csv cannot go together");
+    }
+    format = asked;
   }
-  if (json && csv) return refuseCommandLine("--json and --csv cannot go together");
   const std::span<char* const> figures = arguments.subspan(options);
   for (const char* argument : figures) {
-    if (std::string_view(argument).starts_with("--"))
+    if (std::string_view(argument).starts_with("--")) {
       return refuseCommandLine(unexpected(argument));
+    }
   }
   if (!figures.empty() && figures.size() != kCaseFigures) {
     return refuseCommandLine("a case takes " + std::to_string(kCaseFigures) + " figures, not " +
                              std::to_string(figures.size()));
   }
 
-  Calculation calculation(json  ? OutputFormat::kJson
-                          : csv ? OutputFormat::kCsv
-                                : OutputFormat::kText);
+  Calculation calculation(format);
   try {
     if (!figures.empty()) return calculation.fromArguments(figures);
     try {
