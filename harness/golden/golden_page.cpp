@@ -1,5 +1,6 @@
 #include "golden_page.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <set>
