@@ -1,10 +1,12 @@
 #include "command_line.h"
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calculate.h"
 #include "print_service.h"
 #include "printable.h"
 #include "program_run.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: quellmark [--print-to PATH] [--printer[=DESTINATION]]\n"
+    "       quellmark --calculate [--json | --csv] [F1 ... F8]\n"
     "       quellmark --help | --version\n"
     "Works out weekly child-support orders under the Indiana child support\n"
     "guidelines, full screen in a terminal of at least 80 columns and 25 rows.\n"
@@ -28,7 +31,16 @@ constexpr const char* kUsage =
     "  --help                   show this help and exit\n"
     "  --version                show the version and exit\n"
     "\n"
-    "Without --help or --version the program starts. See quellmark(1).\n";
+    "  --calculate  work out cases without the screen, for scripts: the eight\n"
+    "               figures of a case as the quick calculation asks for them\n"
+    "               (Ncust Med ChldSuppt Cust Med2 ChldSuppt2 Children Number)\n"
+    "               on each line of standard input, split at blanks or commas,\n"
+    "               or as the eight arguments; out come the figures the screens\n"
+    "               show, and each bad line is named on standard error\n"
+    "  --json       with --calculate: one JSON object a case (JSON Lines)\n"
+    "  --csv        with --calculate: one CSV row a case, under one header\n"
+    "\n"
+    "Without --calculate, --help or --version the program starts. See quellmark(1).\n";
 
 // The printer's options, wherever they stand.
 enum class Taken { kNotAPrintOption, kTaken, kRefused };
@@ -70,6 +82,8 @@ Taken takePrintOption(int argc, char** argv, int& at, PrintOptions& print,
 }  // namespace
 
 std::optional<int> answerCommandLine(int argc, char** argv, PrintOptions& print) {
+  if (argc > 1 && std::string_view(argv[1]) == calculate::kOption)
+    return calculate::run(std::span<char* const>(argv + 2, argc - 2));
   std::optional<std::string> printTo;
   std::vector<std::string_view> others;
   for (int at = 1; at < argc; ++at) {

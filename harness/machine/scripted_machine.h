@@ -30,6 +30,7 @@ class ScriptedMachine {
   ScriptedTerminal& keys() { return terminal_; }
   ScriptedPrinter& printer() { return printer_; }
   Pc& pc() { return machine_.pc(); }
+  const Pc& pc() const { return machine_.pc(); }
   Machine& machine() { return machine_; }
 
   Outcome run(const std::function<void()>& program);

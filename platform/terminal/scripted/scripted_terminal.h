@@ -39,7 +39,14 @@ class ScriptedTerminal : public Terminal {
   void sleepFor(std::chrono::microseconds duration) override;
   void showNotice(std::string text) override { notices_.push_back(std::move(text)); }
 
+  // Every page presented: at each wait for keys, at each pause of the
+  // animation, and wherever else the program shows its page.
   const std::vector<Frame>& frames() const { return frames_; }
+  // The page at each wait for keys, the last one included: wait n takes the
+  // n-th group of the script, so waits()[scripted()] is the page at the
+  // first wait after the keys scripted so far.
+  const std::vector<Frame>& waits() const { return waits_; }
+  std::size_t scripted() const { return taken_ + script_.size(); }
   const std::vector<std::string>& notices() const { return notices_; }
   int beeps() const { return beeps_; }
   int pauses() const { return pauses_; }
@@ -48,7 +55,9 @@ class ScriptedTerminal : public Terminal {
 
  private:
   std::deque<std::vector<KeyCode>> script_;
+  std::size_t taken_ = 0;
   std::vector<Frame> frames_;
+  std::vector<Frame> waits_;
   std::vector<std::string> notices_;
   int beeps_ = 0;
   int pauses_ = 0;
