@@ -17,12 +17,11 @@ std::optional<std::string> finishPrintout(const PdfPaper& paper, const PrintOpti
   const std::string printer =
       options.destination ? "printer " + printable(*options.destination) : "the default printer";
   const Spooled spooled = sendToPrintService(*paper.file(), options.destination);
+  const std::string answer = spooled.answer.empty() ? "" : " (" + printable(spooled.answer) + ")";
   if (!spooled.accepted) {
-    return "lp did not take the printout for " + printer + " (" + printable(spooled.answer) +
-           "); it is kept in " + file;
+    return "lp did not take the printout for " + printer + answer + "; it is kept in " + file;
   }
-  std::string line =
-      "the printout went to " + printer + " through lp (" + printable(spooled.answer) + ")";
+  std::string line = "the printout went to " + printer + " through lp" + answer;
   if (unlink(paper.file()->c_str()) != 0) {
     line += "; " + file + " could not be removed: " + std::strerror(errno);
   }

@@ -46,7 +46,7 @@ bool Pc::keyWaiting() {
   return !keyboard_.empty();
 }
 
-void Pc::take(std::deque<KeyCode>& delivered) {
+void Pc::take(const std::deque<KeyCode>& delivered) {
   for (const KeyCode key : delivered) {
     if (key == keys::kPrintScreen || key == keys::kCtrlP) {
       printScreen();

@@ -40,7 +40,7 @@ class Pc {
   // Moves the keys a terminal delivered into the keyboard queue, printing
   // the page at each print-screen key as the PC's own interrupt did: before
   // the keys behind it act, and without the program ever seeing it.
-  void take(std::deque<KeyCode>& delivered);
+  void take(const std::deque<KeyCode>& delivered);
   void printScreen();
 
   Terminal& terminal_;
