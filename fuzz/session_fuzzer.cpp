@@ -10,11 +10,11 @@
 #include "session.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  quellmark::testing::Session session;
+  quellmark::harness::Session session;
   for (quellmark::KeyCode key : quellmark::fuzz::keysFrom({data, size})) {
     session.keys().press(key);
   }
-  const quellmark::testing::Outcome outcome = session.runProgram();
+  const quellmark::harness::Outcome outcome = session.runProgram();
   if (!outcome.waiting() && (outcome.status != 0 || !outcome.message.empty())) {
     std::fprintf(stderr, "ended with status %d: %s\n", *outcome.status, outcome.message.c_str());
     std::abort();

@@ -8,8 +8,8 @@
 namespace quellmark {
 namespace {
 
-using testing::rowText;
-using testing::Session;
+using harness::rowText;
+using harness::Session;
 
 constexpr unsigned char kMenuItem = 14;
 constexpr unsigned char kMenuHighlight = 104;
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         NavigationCase{"DigitOneAfterDown", {keys::kDown, 0x0231}, 0},
         NavigationCase{"LetterIgnored", {0x2D78}, 0},
         NavigationCase{"FunctionKeyIgnored", {keys::kF1, keys::kPageDown}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(MainMenu, EscapeEndsWithStatusZeroAndAClearedScreen) {
   Session session;
@@ -136,7 +136,7 @@ TEST(MainMenu, EscapeEndsWithStatusZeroAndAClearedScreen) {
 }
 
 // Runs the exit dialog over a started window layer.
-testing::Outcome runExitDialog(Session& session) {
+harness::Outcome runExitDialog(Session& session) {
   return session.run([] {
     wn_init();
     m6::exitDialog();

@@ -5,12 +5,11 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 
 #include "bios_keys.h"
-#include "curses_terminal.h"
-#include "m6.h"
-#include "machine.h"
-#include "program_exit.h"
+#include "program_run.h"
+#include "terminfo_terminal.h"
 
 namespace {
 
@@ -35,9 +34,11 @@ constexpr KeyCode kCrashKey = keys::functionKey(10);
 // Passes everything on to the real terminal and crashes on the crash key.
 class CrashingTerminal : public Terminal {
  public:
-  CrashingTerminal(Terminal& terminal, int signal) : terminal_(terminal), signal_(signal) {}
+  explicit CrashingTerminal(int signal) : signal_(signal) {}
 
-  void present(const Pc& machine) override { terminal_.present(machine); }
+  void present(const VideoPage& page, const HardwareCursor& cursor) override {
+    terminal_.present(page, cursor);
+  }
   void waitForKeys(std::deque<KeyCode>& queue) override {
     terminal_.waitForKeys(queue);
     check(queue);
@@ -57,25 +58,17 @@ class CrashingTerminal : public Terminal {
     }
   }
 
-  Terminal& terminal_;
+  TerminfoTerminal terminal_;
   int signal_;
 };
 
 }  // namespace
 
 int main() {
-  if (CursesTerminal::unusableReason()) return 3;
+  if (TerminfoTerminal::unusableReason()) return kNoTerminalStatus;
   const char* signal = std::getenv("CRASH_SIGNAL");
   if (signal == nullptr) return 98;
-  try {
-    CursesTerminal curses;
-    CrashingTerminal terminal(curses, std::atoi(signal));
-    Machine machine(terminal);
-    m6::main();
-  } catch (const ProgramExit& exit) {
-    return exit.status;
-  } catch (const TerminalGone&) {
-    return 3;
-  }
-  return 0;
+  const int crashSignal = std::atoi(signal);
+  return finishProcess(
+      runProgram([crashSignal] { return std::make_unique<CrashingTerminal>(crashSignal); }));
 }

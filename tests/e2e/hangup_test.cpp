@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         Loss{"HangUpIgnoredInTheForm", ignoringHangUps(), Waiting::kWorksheetForm, false},
         Loss{"InputEndsAtTheOpeningScreen", inputOnItsOwnTerminal(), Waiting::kOpeningScreen,
              false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Started with hang-ups ignored, as by nohup, it keeps them ignored.
 TEST(HangUpIgnored, TheSignalAloneDoesNotStopIt) {

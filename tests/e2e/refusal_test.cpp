@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "quellmark: standard output is not a terminal\n"},
                       Refusal{"NeitherATerminal", withoutTerminalOutput(false),
                               "quellmark: standard input is not a terminal\n"}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Refusal>& testCase) { return testCase.param.name; });
 
 }  // namespace
 }  // namespace quellmark::e2e

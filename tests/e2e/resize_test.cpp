@@ -132,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
             Resizing{"StepsDownToOneByOne", {{20, 60}, {10, 40}, {5, 20}, {2, 5}, {1, 1}}, true},
             Resizing{"ManyQuickOnes", quickSizes(), false}),
         ::testing::Values(Waiting::kMainMenu, Waiting::kWorksheetForm)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + nameOf(std::get<1>(info.param));
+    [](const auto& testCase) {
+      return std::string(std::get<0>(testCase.param).name) + nameOf(std::get<1>(testCase.param));
     });
 
 TEST(Resize, LargerShowsThePageInTheTopLeft) {

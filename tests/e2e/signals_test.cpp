@@ -57,9 +57,9 @@ TEST_P(Stopped, WithinATenthOfASecondAndTheTerminalAsBefore) {
 INSTANTIATE_TEST_SUITE_P(E2e, Stopped,
                          ::testing::Combine(::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT),
                                             ::testing::ValuesIn(everyWaitingPlace())),
-                         [](const auto& info) {
-                           return signalName(std::get<0>(info.param)) +
-                                  nameOf(std::get<1>(info.param));
+                         [](const auto& testCase) {
+                           return signalName(std::get<0>(testCase.param)) +
+                                  nameOf(std::get<1>(testCase.param));
                          });
 
 // The crash handler gives the terminal back before the signal kills. From
@@ -91,8 +91,8 @@ std::vector<std::tuple<int, Waiting>> crashes() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(E2e, Crashed, ::testing::ValuesIn(crashes()), [](const auto& info) {
-  return signalName(std::get<0>(info.param)) + nameOf(std::get<1>(info.param));
+INSTANTIATE_TEST_SUITE_P(E2e, Crashed, ::testing::ValuesIn(crashes()), [](const auto& testCase) {
+  return signalName(std::get<0>(testCase.param)) + nameOf(std::get<1>(testCase.param));
 });
 
 // The shipped program: the same handler, for a fault signal sent from outside.
@@ -110,7 +110,7 @@ TEST_P(CrashSignalled, TheTerminalIsGivenBackFirst) {
 
 INSTANTIATE_TEST_SUITE_P(E2e, CrashSignalled,
                          ::testing::Values(SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT),
-                         [](const auto& info) { return signalName(info.param); });
+                         [](const auto& testCase) { return signalName(testCase.param); });
 
 TEST(CrashKey, IsNotInTheShippedProgram) {
   std::ifstream file(kQuellmark, std::ios::binary);

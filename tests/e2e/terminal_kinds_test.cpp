@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                            Palette::kSixteen},
                       Kind{"XtermMono", on("xterm-mono"), Palette::kNone},
                       Kind{"Vt220", on("vt220"), Palette::kNone}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(NotUtf8, FramesAndShadesFromTheLineDrawingSet) {
   Options options;
@@ -111,7 +111,7 @@ TEST_P(NotUtf8, OnlyAsciiIsWrittenAndNoGlyphIsMissing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(E2e, NotUtf8, ::testing::ValuesIn(everyWaitingPlace()),
-                         [](const auto& info) { return nameOf(info.param); });
+                         [](const auto& testCase) { return nameOf(testCase.param); });
 
 // The program itself on each kind of terminal: the terminal's own arrow
 // keys move the menu's highlight, and Escape alone ends the form at once.
@@ -146,7 +146,7 @@ TEST_P(ProgramKeys, ArrowsFromTerminfoAndALoneEscape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(E2e, ProgramKeys, ::testing::ValuesIn(kKeyboardTerminals),
-                         [](const auto& info) { return testNameOf(info.param); });
+                         [](const auto& testCase) { return testNameOf(testCase.param); });
 
 }  // namespace
 }  // namespace quellmark::e2e

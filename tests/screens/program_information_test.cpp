@@ -13,7 +13,7 @@
 namespace quellmark {
 namespace {
 
-using testing::Session;
+using harness::Session;
 
 constexpr KeyCode kAnyKey = 0x2D78;  // x
 constexpr KeyCode kOne = 0x0231;
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         NavigationCase{"DownWrapsToFirst", {keys::kDown, keys::kDown, keys::kDown, keys::kDown}, 0},
         NavigationCase{"DigitFiveIgnored", {kThree, 0x0635}, 2},
         NavigationCase{"LetterIgnored", {kAnyKey}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // One line of a help screen as it must stand on the screen.
 struct ExpectedLine {
@@ -294,7 +294,7 @@ TEST_P(HelpScreens, AKeyBringsBackTheMenuOnItsFirstChoice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HelpScreens, ::testing::ValuesIn(kHelpCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(InfoMenu, AHelpScreenLeavesItsFooterColoursCurrent) {
   openInfoMenu();
@@ -367,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
         LeavingCase{"EscapeAtTheMainMenuAfterAHelpScreen",
                     {kTwo, keys::kEnter, kAnyKey, kFour, keys::kEnter, kAnyKey, keys::kEscape},
                     kYellowOnBlack}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace quellmark

@@ -13,8 +13,8 @@
 namespace quellmark {
 namespace {
 
-using testing::rowText;
-using testing::Session;
+using harness::rowText;
+using harness::Session;
 
 // Colours as attribute bytes: foreground on background.
 constexpr unsigned char kGrey = 0x07;          // 7 on 0, the start-up colours
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    " Does not Apply",
                                    " Does not Apply",
                                    " Does not Apply"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(QuickCalculation, FullAnalysisWithTheSplitCustodyTable) {
   chooseQuickCalculation();

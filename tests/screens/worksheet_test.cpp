@@ -14,10 +14,10 @@
 namespace quellmark {
 namespace {
 
-using testing::rowText;
-using testing::Session;
-using testing::typed;
-using testing::operator+;
+using harness::rowText;
+using harness::Session;
+using harness::typed;
+using harness::operator+;
 
 constexpr unsigned char kShade = 176;
 constexpr unsigned char kBackdrop = 0x38;
@@ -45,7 +45,7 @@ void makeStale(char (&text)[N]) {
 
 // The worksheet entered as the main loop enters it, over the notice and
 // title windows.
-testing::Outcome runWorksheet(Session& session, m6::Worksheet& sheet) {
+harness::Outcome runWorksheet(Session& session, m6::Worksheet& sheet) {
   return session.run([&sheet] {
     wn_init();
     WINDOWPTR w1 = wn_open(kPlainWindow, 1, 9, 60, 21, 112, 7);
@@ -71,7 +71,7 @@ class WorksheetTest : public ::testing::Test {
     makeStale(sheet.year);
   }
 
-  testing::Outcome run() { return runWorksheet(session, sheet); }
+  harness::Outcome run() { return runWorksheet(session, sheet); }
 
   void enter(int times) {
     for (int i = 0; i < times; ++i) keys().press(keys::kEnter);
@@ -365,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "SMITH"},
         EditCase{"UnderscoreIsABlank", typed("NEW_CASTLE"), "NEW CASTLE"},
         EditCase{"LowercaseKept", typed("Circuit"), "Circuit"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(WorksheetTest, CursorShapesFromFieldToPromptToCaption) {
   keys().type("A");

@@ -95,9 +95,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   for (const Shot& shot : shots()) {
-    quellmark::testing::Session session;
+    quellmark::harness::Session session;
     shot.script(session.keys());
-    const quellmark::testing::Outcome outcome = session.runProgram();
+    const quellmark::harness::Outcome outcome = session.runProgram();
     if (!outcome.waiting() || !session.keys().scriptDone()) {
       std::cerr << "screenshot: the session for " << shot.name
                 << " did not end waiting for a key\n";

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "pc.h"
+#include "screen.h"
 
 namespace quellmark::screenshot {
 

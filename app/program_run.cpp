@@ -1,0 +1,60 @@
+#include "program_run.h"
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+
+#include "machine.h"
+#include "main_loop.h"
+#include "program_exit.h"
+
+namespace quellmark {
+
+namespace {
+
+// Every way out of a run, caught where the run began. A terminal's own
+// exceptions that are not std::exception (a test script running out) pass
+// through.
+ProgramOutcome outcomeOf(const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const ProgramExit& exit) {
+    return {exit.status, exit.message, 0};
+  } catch (const TerminalGone& gone) {
+    if (gone.signal == 0) return {kNoTerminalStatus, "the terminal has gone away\n", 0};
+    return {0, {}, gone.signal};
+  } catch (const std::exception& error) {
+    return {kInternalErrorStatus, std::string("internal error: ") + error.what() + "\n", 0};
+  }
+  return {};
+}
+
+}  // namespace
+
+ProgramOutcome runProgram(const TerminalOpener& openTerminal) {
+  return outcomeOf([&] {
+    const std::unique_ptr<Terminal> terminal = openTerminal();
+    const auto menus = m6::menuRecords();
+    Machine machine(*terminal, menus);
+    m6::main();
+  });
+}
+
+ProgramOutcome runProgram(Machine& machine) {
+  // The platform functions act on the installed machine: it must be this one.
+  if (&pc() != &machine.pc())
+    throw std::logic_error("the machine to run is not the one powered on");
+  return outcomeOf([] { m6::main(); });
+}
+
+int finishProcess(const ProgramOutcome& outcome) {
+  if (outcome.signal != 0) {
+    std::signal(outcome.signal, SIG_DFL);
+    std::raise(outcome.signal);
+  }
+  if (!outcome.message.empty()) std::fprintf(stderr, "quellmark: %s", outcome.message.c_str());
+  return outcome.status;
+}
+
+}  // namespace quellmark

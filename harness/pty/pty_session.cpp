@@ -1,0 +1,509 @@
+#include "pty_session.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vterm.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+#include <thread>
+
+#include "repeat_expander.h"
+#include "utf8.h"
+
+namespace quellmark::e2e {
+
+const char* const kQuellmark = QUELLMARK_EXECUTABLE;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void fail(const std::string& what) {
+  throw std::runtime_error(what + ": " + std::strerror(errno));
+}
+
+// ANSI colour index to DOS colour number: red and blue, yellow (brown) and
+// cyan trade places; the bright half likewise.
+constexpr std::array<int, 16> kDosOfAnsi{0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
+struct Pty {
+  int master;
+  int slave;
+  std::string slaveName;
+};
+
+Pty openPty(int rows, int cols) {
+  Pty pty{posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC), -1, {}};
+  if (pty.master < 0 || grantpt(pty.master) != 0 || unlockpt(pty.master) != 0) {
+    fail("posix_openpt");
+  }
+  pty.slaveName = ptsname(pty.master);
+  const winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(cols), 0, 0};
+  if (ioctl(pty.master, TIOCSWINSZ, &size) != 0) fail("TIOCSWINSZ");
+  pty.slave = open(pty.slaveName.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (pty.slave < 0) fail("open " + pty.slaveName);
+  return pty;
+}
+
+std::chrono::microseconds microseconds(const timeval& time) {
+  return std::chrono::seconds(time.tv_sec) + std::chrono::microseconds(time.tv_usec);
+}
+
+}  // namespace
+
+struct PtySession::State {
+  int master = -1;
+  int slave = -1;  // kept open so the modes can be read after the program ends
+  // The terminal keys are typed at: the same as master and slave, or the one
+  // of stdinOnOtherTerminal.
+  int inputMaster = -1;
+  int inputSlave = -1;
+  int errorPipe = -1;
+  int outputPipe = -1;
+  int pidfd = -1;
+  pid_t pid = -1;
+  std::optional<ExitStatus> exit;
+  std::chrono::microseconds cpuUsed{0};
+  termios startModes{};
+  VTerm* vt = nullptr;
+  VTermScreen* screen = nullptr;
+  bool cursorVisible = true;
+  int cursorShape = VTERM_PROP_CURSORSHAPE_BLOCK;
+  bool altScreen = false;
+  int bells = 0;
+  std::string output;
+  std::string piped;
+  std::string errors;
+  RepeatExpander repeats;
+
+  // Reads whatever is ready, waiting at most the timeout; false when
+  // nothing came.
+  bool pump(std::chrono::milliseconds timeout);
+  void readMaster();
+  void readErrors();
+  void readPiped();
+  void reap();
+  int colourOf(const VTermColor& colour, bool foreground) const;
+};
+
+PtySession::PtySession(const Options& options) : state_(std::make_unique<State>()) {
+  State& s = *state_;
+  const Pty screen = openPty(options.rows, options.cols);
+  s.master = screen.master;
+  s.slave = screen.slave;
+  tcgetattr(s.slave, &s.startModes);
+  std::string inputName = screen.slaveName;
+  if (options.stdinOnOtherTerminal) {
+    const Pty input = openPty(options.rows, options.cols);
+    s.inputMaster = input.master;
+    s.inputSlave = input.slave;
+    inputName = input.slaveName;
+  } else {
+    s.inputMaster = s.master;
+    s.inputSlave = s.slave;
+  }
+  int errorEnds[2];
+  int outputEnds[2] = {-1, -1};
+  if (pipe2(errorEnds, O_CLOEXEC) != 0) fail("pipe2");
+  if (!options.stdoutIsTerminal && pipe2(outputEnds, O_CLOEXEC) != 0) fail("pipe2");
+  s.errorPipe = errorEnds[0];
+  s.outputPipe = outputEnds[0];
+
+  // Everything the child needs, made before fork.
+  std::vector<std::string> environment;
+  if (options.term) environment.push_back("TERM=" + *options.term);
+  environment.push_back("LC_ALL=" + options.locale);
+  // For a build with the sanitizers: what ncurses never frees is no leak of ours.
+  environment.push_back("LSAN_OPTIONS=suppressions=" LSAN_SUPPRESSIONS ":print_suppressions=0");
+  for (const auto& [name, value] : options.environment) environment.push_back(name + "=" + value);
+  std::vector<char*> envp;
+  for (std::string& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  std::vector<std::string> words{options.program};
+  words.insert(words.end(), options.arguments.begin(), options.arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  s.pid = fork();
+  if (s.pid < 0) fail("fork");
+  if (s.pid == 0) {
+    setsid();
+    // The first terminal opened becomes the controlling terminal.
+    const int terminal = open(screen.slaveName.c_str(), O_RDWR);
+    int input = terminal;
+    if (!options.stdinIsTerminal) {
+      input = open("/dev/null", O_RDONLY);
+    } else if (options.stdinOnOtherTerminal) {
+      input = open(inputName.c_str(), O_RDWR);
+    }
+    if (terminal < 0 || input < 0) _exit(126);
+    dup2(input, STDIN_FILENO);
+    dup2(options.stdoutIsTerminal ? terminal : outputEnds[1], STDOUT_FILENO);
+    dup2(errorEnds[1], STDERR_FILENO);
+    // The crash tests kill it with SIGSEGV and the like: no core files.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    for (int signal = 1; signal < NSIG; ++signal) std::signal(signal, SIG_DFL);
+    for (int signal : options.ignoredSignals) std::signal(signal, SIG_IGN);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  close(errorEnds[1]);
+  if (outputEnds[1] >= 0) close(outputEnds[1]);
+  // Readable once the program ends; glibc declares pidfd_open without C linkage.
+  s.pidfd = static_cast<int>(syscall(SYS_pidfd_open, s.pid, 0));
+  if (s.pidfd < 0) fail("pidfd_open");
+  for (int fd : {s.master, s.inputMaster, s.errorPipe, s.outputPipe}) {
+    if (fd >= 0) fcntl(fd, F_SETFL, O_NONBLOCK);
+  }
+
+  s.vt = vterm_new(options.rows, options.cols);
+  vterm_set_utf8(s.vt, 1);
+  s.screen = vterm_obtain_screen(s.vt);
+  vterm_screen_enable_altscreen(s.screen, 1);
+  static const VTermScreenCallbacks callbacks{
+      .damage = nullptr,
+      .moverect = nullptr,
+      .movecursor = nullptr,
+      .settermprop =
+          [](VTermProp prop, VTermValue* value, void* user) {
+            auto& state = *static_cast<State*>(user);
+            if (prop == VTERM_PROP_CURSORVISIBLE) state.cursorVisible = value->boolean != 0;
+            if (prop == VTERM_PROP_CURSORSHAPE) state.cursorShape = value->number;
+            if (prop == VTERM_PROP_ALTSCREEN) state.altScreen = value->boolean != 0;
+            return 1;
+          },
+      .bell =
+          [](void* user) {
+            ++static_cast<State*>(user)->bells;
+            return 1;
+          },
+      .resize = nullptr,
+      .sb_pushline = nullptr,
+      .sb_popline = nullptr,
+  };
+  vterm_screen_set_callbacks(s.screen, &callbacks, &s);
+  vterm_screen_reset(s.screen, 1);
+}
+
+PtySession::~PtySession() {
+  State& s = *state_;
+  if (!s.exit) {
+    kill(s.pid, SIGKILL);
+    waitpid(s.pid, nullptr, 0);
+  }
+  if (s.inputMaster != s.master && s.inputMaster >= 0) close(s.inputMaster);
+  if (s.inputSlave != s.slave) close(s.inputSlave);
+  for (int fd : {s.master, s.slave, s.errorPipe, s.outputPipe, s.pidfd}) {
+    if (fd >= 0) close(fd);
+  }
+  vterm_free(s.vt);
+}
+
+void PtySession::State::readMaster() {
+  char bytes[8192];
+  ssize_t count;
+  while (master >= 0 && (count = read(master, bytes, sizeof bytes)) > 0) {
+    output.append(bytes, static_cast<std::size_t>(count));
+    const std::string shown =
+        repeats.expand(std::string_view(bytes, static_cast<std::size_t>(count)));
+    vterm_input_write(vt, shown.data(), shown.size());
+    // Answers to the program's queries go back as a terminal's would.
+    char answer[256];
+    std::size_t length;
+    while ((length = vterm_output_read(vt, answer, sizeof answer)) > 0) {
+      [[maybe_unused]] const ssize_t written = write(master, answer, length);
+    }
+  }
+}
+
+void PtySession::State::readErrors() {
+  char bytes[1024];
+  ssize_t count;
+  while (errorPipe >= 0 && (count = read(errorPipe, bytes, sizeof bytes)) >= 0) {
+    if (count == 0) {
+      // The program and all it started have closed standard error.
+      close(errorPipe);
+      errorPipe = -1;
+    }
+    errors.append(bytes, static_cast<std::size_t>(count));
+  }
+}
+
+void PtySession::State::readPiped() {
+  char bytes[4096];
+  ssize_t count;
+  while (outputPipe >= 0 && (count = read(outputPipe, bytes, sizeof bytes)) >= 0) {
+    if (count == 0) {
+      close(outputPipe);
+      outputPipe = -1;
+    }
+    piped.append(bytes, static_cast<std::size_t>(count));
+  }
+}
+
+void PtySession::State::reap() {
+  int status = 0;
+  rusage usage{};
+  if (exit || wait4(pid, &status, WNOHANG, &usage) != pid) return;
+  exit = WIFEXITED(status) ? ExitStatus{WEXITSTATUS(status), 0} : ExitStatus{-1, WTERMSIG(status)};
+  cpuUsed = microseconds(usage.ru_utime) + microseconds(usage.ru_stime);
+  // What it wrote last is in the pty already.
+  readMaster();
+  readErrors();
+  readPiped();
+}
+
+bool PtySession::State::pump(std::chrono::milliseconds timeout) {
+  pollfd fds[4] = {
+      {master, POLLIN, 0}, {errorPipe, POLLIN, 0}, {outputPipe, POLLIN, 0}, {pidfd, POLLIN, 0}};
+  const int ready = poll(fds, 4, static_cast<int>(timeout.count()));
+  if (ready <= 0) return false;
+  if (fds[0].revents != 0) readMaster();
+  if (fds[1].revents != 0) readErrors();
+  if (fds[2].revents != 0) readPiped();
+  if (fds[3].revents != 0) reap();
+  return true;
+}
+
+void PtySession::send(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(state_->inputMaster, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EAGAIN || errno == EINTR) {
+        pollfd fd{state_->inputMaster, POLLOUT, 0};
+        poll(&fd, 1, 100);
+        continue;
+      }
+      fail("write to the pty");
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void PtySession::sendEachByteAlone(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    send(bytes.substr(i, 1));
+    if (i + 1 == bytes.size()) break;
+    // Until the program has taken it from the terminal's input queue.
+    const auto end = Clock::now() + kDeadline;
+    int waiting = 1;
+    while (ioctl(state_->inputSlave, FIONREAD, &waiting) == 0 && waiting > 0 &&
+           Clock::now() < end && !state_->exit) {
+      state_->pump(0ms);
+      std::this_thread::sleep_for(50us);
+    }
+  }
+}
+
+bool PtySession::waitFor(const std::function<bool()>& condition,
+                         std::chrono::milliseconds deadline) {
+  const auto end = Clock::now() + deadline;
+  for (;;) {
+    if (condition()) return true;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
+    if (left <= 0ms) return false;
+    // Once the program has ended, nothing more will come.
+    if (state_->exit) return condition();
+    state_->pump(left);
+  }
+}
+
+bool PtySession::waitForText(std::string_view text, std::chrono::milliseconds deadline) {
+  return waitFor([&] { return contains(text); }, deadline);
+}
+
+bool PtySession::waitForTextAt(int row, int col, std::string_view text,
+                               std::chrono::milliseconds deadline) {
+  return waitFor(
+      [&] {
+        const std::string line = rowText(row);
+        // Columns count characters; find the byte offset of the column.
+        std::size_t offset = 0;
+        for (int c = 0; c < col && offset < line.size(); ++c) {
+          do ++offset;
+          while (offset < line.size() && (line[offset] & 0xC0) == 0x80);
+        }
+        return line.compare(offset, text.size(), text) == 0;
+      },
+      deadline);
+}
+
+void PtySession::settle(std::chrono::milliseconds quiet) {
+  while (!state_->exit && state_->pump(quiet)) {
+  }
+}
+
+std::string PtySession::rowText(int row) const {
+  int rows = 0;
+  int cols = 0;
+  vterm_get_size(state_->vt, &rows, &cols);
+  std::string text;
+  for (int col = 0; col < cols; ++col) utf8::append(text, cell(row, col).glyph);
+  return text;
+}
+
+std::string PtySession::screenText() const {
+  int rows = 0;
+  int cols = 0;
+  vterm_get_size(state_->vt, &rows, &cols);
+  std::string text;
+  for (int row = 0; row < rows; ++row) text += rowText(row) + "\n";
+  return text;
+}
+
+bool PtySession::contains(std::string_view text) const {
+  return screenText().find(text) != std::string::npos;
+}
+
+int PtySession::State::colourOf(const VTermColor& colour, bool foreground) const {
+  if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) {
+    return kDefaultColour;
+  }
+  if (VTERM_COLOR_IS_INDEXED(&colour)) {
+    return colour.indexed.idx < 16 ? kDosOfAnsi[colour.indexed.idx] : kDefaultColour;
+  }
+  // An RGB colour: the first of the sixteen it matches.
+  VTermState* state = vterm_obtain_state(vt);
+  for (int index = 0; index < 16; ++index) {
+    VTermColor entry;
+    vterm_state_get_palette_color(state, index, &entry);
+    if (vterm_color_is_equal(&entry, &colour)) return kDosOfAnsi[index];
+  }
+  return kDefaultColour;
+}
+
+CellLook PtySession::cell(int row, int col) const {
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(state_->screen, VTermPos{row, col}, &cell);
+  const char32_t glyph = cell.chars[0] == 0 ? U' ' : static_cast<char32_t>(cell.chars[0]);
+  return {glyph,
+          state_->colourOf(cell.fg, true),
+          state_->colourOf(cell.bg, false),
+          cell.attrs.bold != 0,
+          cell.attrs.reverse != 0,
+          cell.attrs.blink != 0};
+}
+
+CursorState PtySession::cursor() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(state_->vt), &position);
+  return {position.row, position.col, state_->cursorVisible, state_->cursorShape};
+}
+
+bool PtySession::alternateScreen() const {
+  return state_->altScreen;
+}
+
+int PtySession::bells() const {
+  return state_->bells;
+}
+
+CellLook PtySession::pen() const {
+  VTermState* state = vterm_obtain_state(state_->vt);
+  VTermValue foreground{};
+  VTermValue background{};
+  VTermValue bold{};
+  VTermValue reverse{};
+  VTermValue blink{};
+  vterm_state_get_penattr(state, VTERM_ATTR_FOREGROUND, &foreground);
+  vterm_state_get_penattr(state, VTERM_ATTR_BACKGROUND, &background);
+  vterm_state_get_penattr(state, VTERM_ATTR_BOLD, &bold);
+  vterm_state_get_penattr(state, VTERM_ATTR_REVERSE, &reverse);
+  vterm_state_get_penattr(state, VTERM_ATTR_BLINK, &blink);
+  return {U' ',
+          state_->colourOf(foreground.color, true),
+          state_->colourOf(background.color, false),
+          bold.boolean != 0,
+          reverse.boolean != 0,
+          blink.boolean != 0};
+}
+
+void PtySession::resize(int rows, int cols) {
+  const winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(cols), 0, 0};
+  vterm_set_size(state_->vt, rows, cols);
+  if (ioctl(state_->master, TIOCSWINSZ, &size) != 0) fail("TIOCSWINSZ");
+}
+
+void PtySession::sendSignal(int signal) {
+  kill(state_->pid, signal);
+}
+
+void PtySession::hangUp() {
+  if (state_->inputMaster == state_->master) state_->inputMaster = -1;
+  close(state_->master);
+  state_->master = -1;
+}
+
+void PtySession::closeInput() {
+  close(state_->inputMaster);
+  state_->inputMaster = -1;
+}
+
+pid_t PtySession::pid() const {
+  return state_->pid;
+}
+
+std::optional<ExitStatus> PtySession::waitForExit(std::chrono::milliseconds deadline) {
+  waitFor([&] { return state_->exit.has_value(); }, deadline);
+  return state_->exit;
+}
+
+std::chrono::microseconds PtySession::cpuTime() const {
+  if (state_->exit) return state_->cpuUsed;
+  clockid_t clock;
+  timespec used{};
+  if (clock_getcpuclockid(state_->pid, &clock) != 0 || clock_gettime(clock, &used) != 0) {
+    fail("the program's processor time");
+  }
+  return std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec));
+}
+
+const termios& PtySession::modesAtStart() const {
+  return state_->startModes;
+}
+
+termios PtySession::modesNow() const {
+  termios modes{};
+  tcgetattr(state_->slave, &modes);
+  return modes;
+}
+
+const std::string& PtySession::output() const {
+  return state_->output;
+}
+
+std::string PtySession::pipedOutput() const {
+  state_->readPiped();
+  return state_->piped;
+}
+
+std::string PtySession::errorOutput() const {
+  state_->readErrors();
+  return state_->errors;
+}
+
+bool sameModes(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0 &&
+         cfgetispeed(&a) == cfgetispeed(&b) && cfgetospeed(&a) == cfgetospeed(&b);
+}
+
+}  // namespace quellmark::e2e

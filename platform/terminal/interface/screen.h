@@ -1,0 +1,42 @@
+// What a presenter shows and brings back: the PC's 80x25 text page of code
+// page 437 bytes with attribute bytes, its hardware cursor, and the BIOS key
+// codes of its keyboard. Plain types, so that no presenter needs the PC.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace quellmark {
+
+constexpr int kScreenRows = 25;
+constexpr int kScreenCols = 80;
+
+struct Cell {
+  std::uint8_t ch = ' ';
+  std::uint8_t attr = 7;
+  bool operator==(const Cell&) const = default;
+};
+
+using VideoPage = std::array<Cell, kScreenRows * kScreenCols>;
+
+// Scan lines of the CGA cursor cell (0 top .. 7 bottom).
+struct CursorShape {
+  std::uint8_t start = 6;
+  std::uint8_t end = 7;
+  bool operator==(const CursorShape&) const = default;
+};
+
+// The hardware cursor. A position off the page (row 25 or column 80) hides
+// it, which is how the window layer parks it.
+struct HardwareCursor {
+  int row = 0;
+  int col = 0;
+  CursorShape shape;
+  bool onScreen() const { return row >= 0 && row < kScreenRows && col >= 0 && col < kScreenCols; }
+  bool operator==(const HardwareCursor&) const = default;
+};
+
+// BIOS key code: scan code * 256 + character code.
+using KeyCode = std::uint16_t;
+
+}  // namespace quellmark

@@ -1,0 +1,36 @@
+// What shows the PC to a user and brings their keys: the terminfo terminal
+// in the program, a scripted one in tests.
+#pragma once
+
+#include <chrono>
+#include <deque>
+
+#include "screen.h"
+
+namespace quellmark {
+
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+
+  // Brings the view up to date with the page and the cursor.
+  virtual void present(const VideoPage& page, const HardwareCursor& cursor) = 0;
+  // Blocks until at least one key has been appended to the queue.
+  virtual void waitForKeys(std::deque<KeyCode>& queue) = 0;
+  // Appends keys already typed, without blocking; true when any came.
+  virtual bool pollKeys(std::deque<KeyCode>& queue) = 0;
+  virtual void beep() = 0;
+  virtual void sleepFor(std::chrono::microseconds duration) = 0;
+};
+
+}  // namespace quellmark
+
+namespace quellmark {
+
+// Thrown by a terminal when the program must stop: a signal asked for it
+// (signal is its number) or the terminal went away (signal 0).
+struct TerminalGone {
+  int signal;
+};
+
+}  // namespace quellmark

@@ -1,0 +1,54 @@
+#include "scripted_terminal.h"
+
+#include <stdexcept>
+
+#include "bios_keys.h"
+
+namespace quellmark {
+
+void ScriptedTerminal::press(KeyCode key) {
+  script_.push_back({key});
+}
+
+void ScriptedTerminal::press(std::initializer_list<KeyCode> keys) {
+  for (KeyCode key : keys) press(key);
+}
+
+std::vector<KeyCode> keysTyping(std::string_view text) {
+  std::vector<KeyCode> typed;
+  for (char ch : text) {
+    const auto key = keys::keyForCharacter(static_cast<unsigned char>(ch));
+    if (!key) throw std::invalid_argument("no key types this character");
+    typed.push_back(*key);
+  }
+  return typed;
+}
+
+void ScriptedTerminal::type(std::string_view text) {
+  for (KeyCode key : keysTyping(text)) press(key);
+}
+
+void ScriptedTerminal::typeAhead(std::initializer_list<KeyCode> keys) {
+  script_.emplace_back(keys);
+}
+
+void ScriptedTerminal::present(const VideoPage& page, const HardwareCursor& cursor) {
+  frames_.push_back({page, cursor});
+}
+
+void ScriptedTerminal::waitForKeys(std::deque<KeyCode>& queue) {
+  if (script_.empty()) throw ScriptEnded{};
+  queue.insert(queue.end(), script_.front().begin(), script_.front().end());
+  script_.pop_front();
+}
+
+bool ScriptedTerminal::pollKeys(std::deque<KeyCode>&) {
+  return false;
+}
+
+void ScriptedTerminal::sleepFor(std::chrono::microseconds duration) {
+  ++pauses_;
+  pausedFor_ += duration;
+}
+
+}  // namespace quellmark

@@ -1,0 +1,328 @@
+#include "terminfo_terminal.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <stdexcept>
+#include <string_view>
+
+#include "bios_keys.h"
+#include "colour_map.h"
+#include "cp437.h"
+#include "frame_writer.h"
+#include "key_decoder.h"
+#include "terminal_signals.h"
+
+namespace quellmark {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long a lone Escape waits for the rest of a sequence: long enough for
+// bytes that a terminal sends together, too short for a person to notice.
+constexpr auto kEscapeDelay = std::chrono::milliseconds(25);
+
+// DECSCUSR styles: blinking block and blinking underline, as on the PC.
+constexpr int kBlockStyle = 1;
+constexpr int kUnderlineStyle = 3;
+
+// A terminfo string capability, or null where the terminal has none.
+const char* capability(const char* name) {
+  char* value = tigetstr(name);
+  return value == reinterpret_cast<char*>(-1) ? nullptr : value;
+}
+
+// Terminfo's bytes to write without tputs: padding dropped.
+std::string withoutPadding(const char* value) {
+  std::string bytes;
+  if (value == nullptr) return bytes;
+  for (const char* p = value; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* close = std::strchr(p, '>');
+      if (close != nullptr) {
+        p = close;
+        continue;
+      }
+    }
+    bytes += *p;
+  }
+  return bytes;
+}
+
+std::string rawCapability(const char* name) {
+  return withoutPadding(capability(name));
+}
+
+// A capability with its numbers filled in, or nothing without it.
+template <typename... Numbers>
+std::string filledIn(const char* name, Numbers... numbers) {
+  const char* value = capability(name);
+  return value == nullptr ? std::string() : withoutPadding(tiparm(value, numbers...));
+}
+
+std::vector<KeySequence> terminalKeys() {
+  struct Named {
+    const char* name;
+    KeyCode key;
+  };
+  std::vector<Named> named{
+      {"kcuu1", keys::kUp},     {"kcud1", keys::kDown},    {"kcub1", keys::kLeft},
+      {"kcuf1", keys::kRight},  {"khome", keys::kHome},    {"kend", keys::kEnd},
+      {"kpp", keys::kPageUp},   {"knp", keys::kPageDown},  {"kich1", keys::kInsert},
+      {"kdch1", keys::kDelete}, {"kcbt", keys::kShiftTab}, {"kent", keys::kEnter},
+  };
+  static const std::array<const char*, 10> kFunctionKeys{"kf1", "kf2", "kf3", "kf4", "kf5",
+                                                         "kf6", "kf7", "kf8", "kf9", "kf10"};
+  for (int n = 1; n <= 10; ++n) named.push_back({kFunctionKeys[n - 1], keys::functionKey(n)});
+  std::vector<KeySequence> sequences;
+  for (const Named& key : named) {
+    if (const char* bytes = capability(key.name)) sequences.push_back({bytes, key.key});
+  }
+  return sequences;
+}
+
+bool localeIsUtf8() {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+}
+
+TerminalStrings terminalStrings() {
+  TerminalStrings t;
+  t.moveTo = [cup = std::string(capability("cup"))](int row, int col) {
+    return withoutPadding(tiparm(cup.c_str(), row, col));
+  };
+  t.moveToColumn = [](int col) { return filledIn("hpa", col); };
+  t.clear = rawCapability("clear");
+  t.clearKeepsColour = tigetflag("bce") > 0;
+  t.lastCellScrolls = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
+  const ColourMode mode = colourModeFor(tigetnum("colors"), std::getenv("NO_COLOR"));
+  if (mode != ColourMode::kMonochrome && capability("setaf") && capability("setab")) {
+    t.colours = mode;
+    const int foregrounds = mode == ColourMode::kSixteen ? 16 : 8;
+    for (int colour = 0; colour < foregrounds; ++colour) {
+      t.foregrounds[colour] = filledIn("setaf", colour);
+    }
+    for (int colour = 0; colour < 8; ++colour) t.backgrounds[colour] = filledIn("setab", colour);
+  }
+  t.bold = rawCapability("bold");
+  t.reverse = rawCapability("rev");
+  t.blink = rawCapability("blink");
+  t.normal = rawCapability("sgr0");
+  t.utf8 = localeIsUtf8();
+  for (int byte = 0; byte < 256; ++byte) {
+    t.narrow[byte] = wcwidth(static_cast<wchar_t>(cp437::toUnicode(byte))) == 1;
+  }
+  t.alternateOn = rawCapability("smacs");
+  t.alternateOff = rawCapability("rmacs");
+  t.alternateChars = rawCapability("acsc");
+  t.hideCursor = rawCapability("civis");
+  t.showCursor = rawCapability("cnorm");
+  t.showCursorBrightly = rawCapability("cvvis");
+  t.blockCursor = filledIn("Ss", kBlockStyle);
+  t.underlineCursor = filledIn("Ss", kUnderlineStyle);
+  return t;
+}
+
+}  // namespace
+
+struct TerminfoTerminal::State {
+  // Before curses starts, so that it leaves these signals to us.
+  SignalWatch signals;
+  termios modesBefore{};
+  std::optional<CrashGuard> crashGuard;
+  std::optional<SuspendGuard> suspendGuard;
+  // What gives the terminal back: cursor shape, pen, cursor, screen.
+  std::string reset;
+  KeyDecoder decoder;
+  std::optional<FrameWriter> writer;
+  int rows = 0;
+  int cols = 0;
+  Clock::time_point heldSince;
+  // What was presented last, to draw again after a resize.
+  std::optional<VideoPage> page;
+  HardwareCursor cursor;
+
+  void draw();
+  void readSize();
+  void resize();
+  // Takes the keys typed and the signals arrived; when blocking, waits
+  // until something comes or a held-back Escape is due.
+  void pump(std::deque<KeyCode>& queue, bool block);
+  void handleSignals();
+};
+
+std::optional<std::string> TerminfoTerminal::unusableReason() {
+  if (isatty(STDIN_FILENO) == 0) return "standard input is not a terminal";
+  if (isatty(STDOUT_FILENO) == 0) return "standard output is not a terminal";
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || term[0] == '\0') return "TERM is not set";
+  int error = 0;
+  if (setupterm(term, STDOUT_FILENO, &error) != OK) {
+    if (error == 1) return "the terminal type \"" + std::string(term) + "\" is a hardcopy terminal";
+    return "unknown terminal type \"" + std::string(term) + "\"";
+  }
+  const bool usable = tigetflag("gn") <= 0 && tigetflag("hc") <= 0 && capability("cup") != nullptr;
+  del_curterm(cur_term);
+  if (!usable) return "the terminal type \"" + std::string(term) + "\" cannot show a full screen";
+  return std::nullopt;
+}
+
+TerminfoTerminal::TerminfoTerminal() : state_(std::make_unique<State>()) {
+  State& s = *state_;
+  // Only the character type: numbers must keep the C locale's decimal point.
+  std::setlocale(LC_CTYPE, "");
+  tcgetattr(STDOUT_FILENO, &s.modesBefore);
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
+    throw std::runtime_error("cannot start the terminal");
+  }
+  // Keys one by one, unechoed, Return as typed; Ctrl-C still a signal, and
+  // no output dropped when one comes.
+  termios modes = s.modesBefore;
+  modes.c_lflag &= ~(ICANON | ECHO);
+  modes.c_lflag |= ISIG | NOFLSH;
+  modes.c_iflag &= ~ICRNL;
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  tcsetattr(STDOUT_FILENO, TCSADRAIN, &modes);
+  s.reset =
+      rawCapability("Se") + rawCapability("sgr0") + rawCapability("cnorm") + rawCapability("rmcup");
+  s.crashGuard.emplace(STDOUT_FILENO, s.modesBefore, s.reset);
+  const std::string enter = rawCapability("smcup") + rawCapability("enacs");
+  writeAll(STDOUT_FILENO, enter);
+  s.suspendGuard.emplace(STDOUT_FILENO, s.modesBefore, modes, s.reset, enter);
+  s.decoder = KeyDecoder(terminalKeys());
+  s.writer.emplace(terminalStrings());
+  s.readSize();
+}
+
+TerminfoTerminal::~TerminfoTerminal() {
+  State& s = *state_;
+  s.suspendGuard.reset();
+  // The shell goes on below the last row, as on a terminal without a
+  // screen of its own.
+  writeAll(STDOUT_FILENO, filledIn("cup", s.rows - 1, 0) + s.reset);
+  tcsetattr(STDOUT_FILENO, TCSADRAIN, &s.modesBefore);
+  s.crashGuard.reset();
+  del_curterm(cur_term);
+}
+
+void TerminfoTerminal::present(const VideoPage& page, const HardwareCursor& cursor) {
+  state_->page = page;
+  state_->cursor = cursor;
+  state_->draw();
+}
+
+void TerminfoTerminal::State::draw() {
+  if (!page) return;
+  if (rows >= kScreenRows && cols >= kScreenCols) {
+    writeAll(STDOUT_FILENO, writer->frame(*page, cursor));
+  } else {
+    writeAll(STDOUT_FILENO, writer->tooSmall(rows, cols));
+  }
+}
+
+void TerminfoTerminal::State::readSize() {
+  // The window size from the terminal itself, even where LINES and COLUMNS
+  // are set.
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    rows = size.ws_row;
+    cols = size.ws_col;
+  } else {
+    rows = tigetnum("lines");
+    cols = tigetnum("cols");
+  }
+}
+
+void TerminfoTerminal::State::resize() {
+  readSize();
+  // The terminal may have rewrapped or cleared what it showed, or been used
+  // for anything while the program was stopped.
+  writer->forget();
+  draw();
+}
+
+void TerminfoTerminal::State::handleSignals() {
+  const SignalWatch::Arrived arrived = signals.take();
+  if (arrived.stop != 0) throw TerminalGone{arrived.stop};
+  if (arrived.resized) resize();
+}
+
+void TerminfoTerminal::State::pump(std::deque<KeyCode>& queue, bool block) {
+  int timeout = block ? -1 : 0;
+  if (decoder.pending()) {
+    const auto waited = Clock::now() - heldSince;
+    if (waited >= kEscapeDelay) {
+      decoder.flush(queue);
+      return;
+    }
+    if (block) {
+      timeout = static_cast<int>(
+          std::chrono::ceil<std::chrono::milliseconds>(kEscapeDelay - waited).count());
+    }
+  }
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals.fd(), POLLIN, 0}};
+  const int ready = poll(fds, 2, timeout);
+  if (ready < 0) {
+    if (errno == EINTR) return;
+    throw TerminalGone{0};
+  }
+  if (fds[1].revents != 0) handleSignals();
+  if ((fds[0].revents & POLLIN) != 0) {
+    char bytes[4096];
+    const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
+    if (count == 0) throw TerminalGone{0};
+    if (count < 0) {
+      if (errno == EINTR || errno == EAGAIN) return;
+      throw TerminalGone{0};
+    }
+    decoder.feed(std::string_view(bytes, static_cast<std::size_t>(count)), queue);
+    if (decoder.pending()) heldSince = Clock::now();
+  } else if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+    throw TerminalGone{0};
+  }
+}
+
+void TerminfoTerminal::waitForKeys(std::deque<KeyCode>& queue) {
+  const std::size_t before = queue.size();
+  while (queue.size() == before) state_->pump(queue, true);
+}
+
+bool TerminfoTerminal::pollKeys(std::deque<KeyCode>& queue) {
+  const std::size_t before = queue.size();
+  state_->pump(queue, false);
+  return queue.size() > before;
+}
+
+void TerminfoTerminal::beep() {
+  const std::string ring = rawCapability("bel");
+  writeAll(STDOUT_FILENO, ring.empty() ? rawCapability("flash") : ring);
+}
+
+void TerminfoTerminal::sleepFor(std::chrono::microseconds duration) {
+  const auto until = Clock::now() + duration;
+  for (auto now = Clock::now(); now < until; now = Clock::now()) {
+    const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(until - now);
+    const timespec wait{static_cast<time_t>(left.count() / 1'000'000'000),
+                        static_cast<long>(left.count() % 1'000'000'000)};
+    pollfd signals{state_->signals.fd(), POLLIN, 0};
+    // Sleeps, yet a signal that asks the program to stop ends it at once.
+    if (ppoll(&signals, 1, &wait, nullptr) > 0) state_->handleSignals();
+  }
+}
+
+}  // namespace quellmark
