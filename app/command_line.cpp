@@ -1,13 +1,17 @@
 #include "command_line.h"
 
-#include <cerrno>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
-#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "calculate.h"
+#include "output_sink.h"
 #include "package_maintainer.h"
+#include "printable.h"
 #include "program_run.h"
 
 namespace quellmark {
@@ -20,6 +24,7 @@ constexpr int kWriteErrorStatus = 1;
 std::string usage() {
   return std::string(
              "Usage: quellmark [--help | --version]\n"
+             "       quellmark --calculate [--json | --csv] [F1 ... F8]\n"
              "Works out weekly child-support orders under the Indiana child support\n"
              "guidelines, full screen in a terminal of at least 80 columns and 25 rows.\n"
              "\n"
@@ -30,6 +35,15 @@ std::string usage() {
              "  --help     show this help and exit\n"
              "  --version  show the version and exit\n"
              "  --         end the options\n"
+             "\n"
+             "  --calculate  work out cases without the screen, for scripts: the eight\n"
+             "               figures of a case as the quick calculation asks for them\n"
+             "               (Ncust Med ChldSuppt Cust Med2 ChldSuppt2 Children Number)\n"
+             "               on each line of standard input, split at blanks or commas,\n"
+             "               or as the eight arguments; out come the figures the screens\n"
+             "               show, and each bad line is named on standard error\n"
+             "  --json       with --calculate: one JSON object a case (JSON Lines)\n"
+             "  --csv        with --calculate: one CSV row a case, under one header\n"
              "\n"
              "Without an argument the program starts. See quellmark(1).\n"
              "Report bugs to the package's maintainer: ") +
@@ -43,18 +57,15 @@ constexpr const char* kVersion =
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
-// An argument as one printable line, whatever it holds.
-std::string printable(std::string_view argument) {
-  std::string text;
-  for (const char c : argument) text += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
-  return text;
-}
-
 // The text on standard output, which may be full or closed: that is said
 // on standard error, not passed over.
 int answer(const std::string& text) {
-  if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) == EOF) {
-    std::fprintf(stderr, "quellmark: cannot write to standard output: %s\n", std::strerror(errno));
+  try {
+    calculate::OutputSink out(STDOUT_FILENO);
+    out.write(text);
+    out.flush();
+  } catch (const calculate::OutputError& error) {
+    std::fprintf(stderr, "quellmark: cannot write the output: %s\n", std::strerror(error.error));
     return kWriteErrorStatus;
   }
   return 0;
@@ -63,6 +74,9 @@ int answer(const std::string& text) {
 }  // namespace
 
 std::optional<int> answerCommandLine(int argc, char** argv) {
+  if (argc > 1 && argv[1] == calculate::kOption) {
+    return calculate::run(std::span<char* const>(argv + 2, argc - 2));
+  }
   std::optional<std::string_view> flag;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {

@@ -61,7 +61,8 @@ for flag in --help --version; do
     fi
     status=$?
     [ "$status" -eq 1 ] || fail "$flag into a $sink output: status $status"
-    [ "$(wc -l <"$scratch/err")" -eq 1 ] && grep -q "^quellmark: .*standard output" "$scratch/err" ||
+    [ "$(wc -l <"$scratch/err")" -eq 1 ] &&
+      grep -q "^quellmark: cannot write the output: " "$scratch/err" ||
       fail "$flag into a $sink output said '$(cat "$scratch/err")'"
   done
 done
