@@ -1,12 +1,16 @@
 #include "command_line.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "calculate.h"
+#include "output_sink.h"
+#include "package_maintainer.h"
 #include "print_service.h"
 #include "printable.h"
 #include "program_run.h"
@@ -15,34 +19,60 @@ namespace quellmark {
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: quellmark [--print-to PATH] [--printer[=DESTINATION]]\n"
-    "       quellmark --calculate [--json | --csv] [F1 ... F8]\n"
-    "       quellmark --help | --version\n"
-    "Works out weekly child-support orders under the Indiana child support\n"
-    "guidelines, full screen in a terminal of at least 80 columns and 25 rows.\n"
-    "Ctrl-P, or the terminal's Print key, prints the screen into a PDF file.\n"
-    "\n"
-    "  --print-to PATH          print into this file, or into this folder, not\n"
-    "                           into quellmark-DATE-TIME.pdf in the current one\n"
-    "  --printer[=DESTINATION]  at the end, hand the printout to lp for the\n"
-    "                           default printer or DESTINATION, and remove the\n"
-    "                           file once lp has taken it\n"
-    "  --help                   show this help and exit\n"
-    "  --version                show the version and exit\n"
-    "\n"
-    "  --calculate  work out cases without the screen, for scripts: the eight\n"
-    "               figures of a case as the quick calculation asks for them\n"
-    "               (Ncust Med ChldSuppt Cust Med2 ChldSuppt2 Children Number)\n"
-    "               on each line of standard input, split at blanks or commas,\n"
-    "               or as the eight arguments; out come the figures the screens\n"
-    "               show, and each bad line is named on standard error\n"
-    "  --json       with --calculate: one JSON object a case (JSON Lines)\n"
-    "  --csv        with --calculate: one CSV row a case, under one header\n"
-    "\n"
-    "Without --calculate, --help or --version the program starts. See quellmark(1).\n";
+// When --help or --version cannot write their text.
+constexpr int kWriteErrorStatus = 1;
 
-// The printer's options, wherever they stand.
+std::string usage() {
+  return std::string(
+             "Usage: quellmark [--help | --version]\n"
+             "       quellmark --calculate [--json | --csv] [F1 ... F8]\n"
+             "Works out weekly child-support orders under the Indiana child support\n"
+             "guidelines, full screen in a terminal of at least 80 columns and 25 rows.\n"
+             "\n"
+             "The schedule and formulas are the ones the DOS program carried, written for\n"
+             "the Indiana guidelines of about 1989, not today's, and not checked against\n"
+             "the official text: an order made today needs the current guidelines.\n"
+             "\n"
+             "  --help     show this help and exit\n"
+             "  --version  show the version and exit\n"
+             "  --         end the options\n"
+             "\n"
+             "  --calculate  work out cases without the screen, for scripts: the eight\n"
+             "               figures of a case as the quick calculation asks for them\n"
+             "               (Ncust Med ChldSuppt Cust Med2 ChldSuppt2 Children Number)\n"
+             "               on each line of standard input, split at blanks or commas,\n"
+             "               or as the eight arguments; out come the figures the screens\n"
+             "               show, and each bad line is named on standard error\n"
+             "  --json       with --calculate: one JSON object a case (JSON Lines)\n"
+             "  --csv        with --calculate: one CSV row a case, under one header\n"
+             "\n"
+             "Without an argument the program starts. See quellmark(1).\n"
+             "Report bugs to the package's maintainer: ") +
+         kPackageMaintainer + "\n";
+}
+
+constexpr const char* kVersion =
+    "QUELLMARK 3.20\n"
+    "Copyright (c) 2026 the QUELLMARK developers\n"
+    "License MIT: <https://opensource.org/licenses/MIT>\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
+// The text on standard output, which may be full or closed: that is said
+// on standard error, not passed over.
+int answer(const std::string& text) {
+  try {
+    calculate::OutputSink out(STDOUT_FILENO);
+    out.write(text);
+    out.flush();
+  } catch (const calculate::OutputError& error) {
+    std::fprintf(stderr, "quellmark: cannot write the output: %s\n", std::strerror(error.error));
+    return kWriteErrorStatus;
+  }
+  return 0;
+}
+
+// The printer's options, wherever they stand among the others.
 enum class Taken { kNotAPrintOption, kTaken, kRefused };
 
 Taken takePrintOption(int argc, char** argv, int& at, PrintOptions& print,
@@ -82,32 +112,29 @@ Taken takePrintOption(int argc, char** argv, int& at, PrintOptions& print,
 }  // namespace
 
 std::optional<int> answerCommandLine(int argc, char** argv, PrintOptions& print) {
-  if (argc > 1 && std::string_view(argv[1]) == calculate::kOption)
+  if (argc > 1 && argv[1] == calculate::kOption) {
     return calculate::run(std::span<char* const>(argv + 2, argc - 2));
+  }
+  std::optional<std::string_view> flag;
   std::optional<std::string> printTo;
-  std::vector<std::string_view> others;
-  for (int at = 1; at < argc; ++at) {
-    switch (takePrintOption(argc, argv, at, print, printTo)) {
-      case Taken::kRefused:
-        return kUsageStatus;
-      case Taken::kNotAPrintOption:
-        others.push_back(argv[at]);
-        break;
-      case Taken::kTaken:
-        break;
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    const Taken taken =
+        optionsEnded ? Taken::kNotAPrintOption : takePrintOption(argc, argv, i, print, printTo);
+    if (taken == Taken::kRefused) return kUsageStatus;
+    if (taken == Taken::kTaken) continue;
+    if (!optionsEnded && argument == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && !flag && (argument == "--help" || argument == "--version")) {
+      flag = argument;
+    } else {
+      std::fprintf(stderr, "quellmark: unexpected argument '%s'; try 'quellmark --help'\n",
+                   printable(argument).c_str());
+      return kUsageStatus;
     }
   }
-  if (!others.empty()) {
-    const std::string_view first = others.front();
-    const bool flag = first == "--help" || first == "--version";
-    if (flag && others.size() == 1) {
-      std::fputs(first == "--help" ? kUsage : "QUELLMARK 3.20\n", stdout);
-      return 0;
-    }
-    std::fprintf(stderr, "quellmark: unexpected argument '%s'; try 'quellmark --help'\n",
-                 printable(flag ? others[1] : others[0]).c_str());
-    return kUsageStatus;
-  }
+  if (flag) return answer(*flag == "--help" ? usage() : kVersion);
   PrintTargetOrWhyNot target = printTargetFor(printTo);
   if (!target.target) {
     std::fprintf(stderr, "quellmark: cannot print to '%s': %s\n", printable(*printTo).c_str(),

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The two flags beside the program: --help and --version answer on standard
-# output with status 0, without a terminal; the printer's options are
-# checked before anything else; any other argument is refused with one line
-# on standard error and status 2. Without arguments the program goes on to
-# its terminal checks as before.
-# Usage: command_line_test.sh PROGRAM
+# output with status 0, without a terminal, or with status 1 and one line on
+# standard error when they cannot write; -- ends the options; the printer's
+# options are checked before anything is drawn; any other argument is
+# refused with one line on standard error and status 2. Without arguments
+# the program goes on to its terminal checks as before.
+# Usage: command_line_test.sh PROGRAM MAINTAINER
 set -u
 program=$1
+maintainer=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -26,10 +28,18 @@ run() {
   err_lines=$(wc -l <"$scratch/err")
 }
 
-run --version
-[ "$status" -eq 0 ] || fail "--version: status $status"
-[ "$out" = "QUELLMARK 3.20" ] || fail "--version printed '$out'"
-[ -z "$err" ] || fail "--version wrote to standard error: $err"
+# The version line, then the copyright and licence lines, GNU style; the
+# same with -- after the flag.
+for line in "--version" "--version --"; do
+  read -r -a words <<<"$line"
+  run "${words[@]}"
+  [ "$status" -eq 0 ] || fail "'$line': status $status"
+  [ "$(head -n 1 "$scratch/out")" = "QUELLMARK 3.20" ] || fail "'$line' begins '$out'"
+  [ "$(sed -n 2p "$scratch/out")" = "Copyright (c) 2026 the QUELLMARK developers" ] ||
+    fail "'$line': no copyright line second"
+  grep -q "^License MIT" "$scratch/out" || fail "'$line': no licence line"
+  [ -z "$err" ] || fail "'$line' wrote to standard error: $err"
+done
 
 run --help
 [ "$status" -eq 0 ] || fail "--help: status $status"
@@ -39,7 +49,27 @@ run --help
 for option in --version --print-to --printer Ctrl-P; do
   grep -q -- "$option" "$scratch/out" || fail "--help does not mention $option"
 done
+grep -q "about 1989, not today's" "$scratch/out" || fail "--help does not say which guidelines"
+[ "$(tail -n 1 "$scratch/out")" = "Report bugs to the package's maintainer: $maintainer" ] ||
+  fail "--help ends '$(tail -n 1 "$scratch/out")'"
 [ -z "$err" ] || fail "--help wrote to standard error: $err"
+
+# Standard output full or closed: status 1 and one line naming the failure,
+# never a silent 0.
+for flag in --help --version; do
+  for sink in full closed; do
+    if [ $sink = full ]; then
+      "$program" "$flag" </dev/null >/dev/full 2>"$scratch/err"
+    else
+      "$program" "$flag" </dev/null >&- 2>"$scratch/err"
+    fi
+    status=$?
+    [ "$status" -eq 1 ] || fail "$flag into a $sink output: status $status"
+    [ "$(wc -l <"$scratch/err")" -eq 1 ] &&
+      grep -q "^quellmark: cannot write the output: " "$scratch/err" ||
+      fail "$flag into a $sink output said '$(cat "$scratch/err")'"
+  done
+done
 
 # Each refused command line, and the argument its message names, quoted.
 refusals=(
@@ -51,6 +81,9 @@ refusals=(
   "--version extra|'extra'"
   "--help --version|'--version'"
   "start --help|'start'"
+  "-- --help|'--help'"
+  "-- --|'--'"
+  "--help -- x|'x'"
 )
 for refusal in "${refusals[@]}"; do
   line=${refusal%%|*}
@@ -97,22 +130,26 @@ refuse "quellmark: printer destination '' refused: it names no destination" --pr
 refuse "quellmark: unexpected argument 'court'; try 'quellmark --help'" --printer court
 refuse "quellmark: unexpected argument 'extra'; try 'quellmark --help'" \
   --print-to "$scratch" --help extra
+refuse "quellmark: unexpected argument '--printer'; try 'quellmark --help'" -- --printer
 
 # Accepted, they lead on to the terminal checks.
 for options in "--print-to $scratch" "--print-to=$scratch/court.pdf --printer" \
-  "--printer=court-laser"; do
+  "--printer=court-laser --"; do
   read -r -a words <<<"$options"
   run "${words[@]}"
   [ "$status" -eq 3 ] || fail "'$options': status $status ($err)"
   [ "$err" = "quellmark: standard input is not a terminal" ] || fail "'$options': '$err'"
 done
 
-# No argument: the program itself, which refuses to run without a terminal.
-run
-[ "$status" -eq 3 ] || fail "no argument without a terminal: status $status"
-[ "$err" = "quellmark: standard input is not a terminal" ] ||
-  fail "no argument without a terminal: '$err'"
-[ -z "$out" ] || fail "no argument without a terminal wrote '$out'"
+# No argument, or only the end of the options: the program itself, which
+# refuses to run without a terminal.
+for line in "" "--"; do
+  if [ -z "$line" ]; then run; else run "$line"; fi
+  [ "$status" -eq 3 ] || fail "'$line' without a terminal: status $status"
+  [ "$err" = "quellmark: standard input is not a terminal" ] ||
+    fail "'$line' without a terminal: '$err'"
+  [ -z "$out" ] || fail "'$line' without a terminal wrote '$out'"
+done
 
 [ "$failures" -eq 0 ] && echo "command line: all checks passed"
 exit $((failures > 0))
