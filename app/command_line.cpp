@@ -24,18 +24,25 @@ constexpr int kWriteErrorStatus = 1;
 
 std::string usage() {
   return std::string(
-             "Usage: quellmark [--help | --version]\n"
+             "Usage: quellmark [--print-to PATH] [--printer[=DESTINATION]]\n"
              "       quellmark --calculate [--json | --csv] [F1 ... F8]\n"
+             "       quellmark --help | --version\n"
              "Works out weekly child-support orders under the Indiana child support\n"
              "guidelines, full screen in a terminal of at least 80 columns and 25 rows.\n"
+             "Ctrl-P, or the terminal's Print key, prints the screen into a PDF file.\n"
              "\n"
              "The schedule and formulas are the ones the DOS program carried, written for\n"
              "the Indiana guidelines of about 1989, not today's, and not checked against\n"
              "the official text: an order made today needs the current guidelines.\n"
              "\n"
-             "  --help     show this help and exit\n"
-             "  --version  show the version and exit\n"
-             "  --         end the options\n"
+             "  --print-to PATH          print into this file, or into this folder, not\n"
+             "                           into quellmark-DATE-TIME.pdf in the current one\n"
+             "  --printer[=DESTINATION]  at the end, hand the printout to lp for the\n"
+             "                           default printer or DESTINATION, and remove the\n"
+             "                           file once lp has taken it\n"
+             "  --help                   show this help and exit\n"
+             "  --version                show the version and exit\n"
+             "  --                       end the options\n"
              "\n"
              "  --calculate  work out cases without the screen, for scripts: the eight\n"
              "               figures of a case as the quick calculation asks for them\n"
@@ -46,7 +53,8 @@ std::string usage() {
              "  --json       with --calculate: one JSON object a case (JSON Lines)\n"
              "  --csv        with --calculate: one CSV row a case, under one header\n"
              "\n"
-             "Without an argument the program starts. See quellmark(1).\n"
+             "Without --calculate, --help or --version the program starts.\n"
+             "See quellmark(1).\n"
              "Report bugs to the package's maintainer: ") +
          kPackageMaintainer + "\n";
 }
