@@ -13,7 +13,7 @@ std::string popplerSays(const std::string& tool, std::vector<std::string> argume
                         const std::string& file);
 
 // The lines that hold more than blanks, each run of blanks (no-break
-// spaces too) as one, none at either end.
+// spaces too) as one, none at either end, a form feed as a line end.
 std::vector<std::string> filledLines(const std::string& text);
 
 // The sheets as the line printer filled them, from pdftotext's word boxes:

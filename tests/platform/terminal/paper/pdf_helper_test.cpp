@@ -11,6 +11,7 @@
 
 #include "child_process.h"
 #include "cp437.h"
+#include "printout.h"
 #include "utf8.h"
 
 namespace quellmark {
@@ -24,39 +25,15 @@ ChildRun pdfOf(const std::string& stream) {
   return runChild({PDF_HELPER}, stream, kDeadline);
 }
 
-// The lines of a text that hold more than blanks, each run of blanks (no-
-// break spaces too) as one, none at either end, a form feed as a line end.
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string line;
-  const auto endLine = [&] {
-    if (!line.empty() && line.back() == ' ') line.pop_back();
-    if (!line.empty()) lines.push_back(line);
-    line.clear();
-  };
-  for (const char32_t c : utf8::decoded(text)) {
-    if (c == U'\n' || c == U'\f') {
-      endLine();
-    } else if (c == U' ' || c == U'\u00A0') {
-      if (!line.empty() && line.back() != ' ') line += ' ';
-    } else {
-      utf8::append(line, c);
-    }
-  }
-  endLine();
-  return lines;
-}
-
 // pdftotext's text of a PDF, laid out as on the page.
 std::string textOf(const std::string& pdf) {
   char name[] = "/tmp/quellmark-helper-test-XXXXXX";
   const int fd = mkstemp(name);
   EXPECT_EQ(write(fd, pdf.data(), pdf.size()), static_cast<ssize_t>(pdf.size()));
   close(fd);
-  const ChildRun text = runChild({"pdftotext", "-layout", name, "-"}, {}, kDeadline, true);
+  std::string text = e2e::popplerSays("pdftotext", {"-layout"}, name);
   unlink(name);
-  EXPECT_EQ(text.status, 0) << text.failure << text.errors;
-  return text.output;
+  return text;
 }
 
 TEST(PdfHelper, EveryGlyphOfCodePage437ComesBackAsItself) {
@@ -71,7 +48,7 @@ TEST(PdfHelper, EveryGlyphOfCodePage437ComesBackAsItself) {
   }
   const ChildRun pdf = pdfOf("\n\n\n" + lines);
   ASSERT_EQ(pdf.status, 0) << pdf.failure;
-  EXPECT_EQ(linesOf(textOf(pdf.output)), linesOf(lines));
+  EXPECT_EQ(e2e::filledLines(textOf(pdf.output)), e2e::filledLines(lines));
 }
 
 TEST(PdfHelper, RefusesWhatALinePrinterCannotPrint) {
