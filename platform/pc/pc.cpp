@@ -22,17 +22,37 @@ void installPc(Pc* machine) {
 }
 
 KeyCode Pc::readKey() {
-  if (keyboard_.empty()) {
-    terminal_.present(video, cursor);
-    terminal_.waitForKeys(keyboard_);
+  while (keyboard_.empty()) {
+    showPage();
+    std::deque<KeyCode> typed;
+    terminal_.waitForKeys(typed);
+    queueTyped(typed);
   }
   const KeyCode key = keyboard_.front();
   keyboard_.pop_front();
   return key;
 }
 
+void Pc::showPage() {
+  terminal_.present(video, cursor);
+}
+
 bool Pc::keyWaiting() {
-  return !keyboard_.empty() || terminal_.pollKeys(keyboard_);
+  if (keyboard_.empty()) {
+    std::deque<KeyCode> typed;
+    if (terminal_.pollKeys(typed)) queueTyped(typed);
+  }
+  return !keyboard_.empty();
+}
+
+void Pc::queueTyped(const std::deque<KeyCode>& typed) {
+  // While the terminal cannot show the page, a key would act on a screen
+  // nobody sees: refused, one beep for each burst of them.
+  if (!terminal_.showsPage()) {
+    if (!typed.empty()) beep();
+    return;
+  }
+  keyboard_.insert(keyboard_.end(), typed.begin(), typed.end());
 }
 
 void Pc::discardTypeAhead() {
@@ -44,7 +64,7 @@ void Pc::beep() {
 }
 
 void Pc::pauseTicks(double fraction) {
-  terminal_.present(video, cursor);
+  showPage();
   terminal_.sleepFor(std::chrono::microseconds(static_cast<long>(fraction * kMicrosecondsPerTick)));
 }
 

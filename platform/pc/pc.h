@@ -24,6 +24,8 @@ class Pc {
   // Waits for a key: the page is shown on the terminal first, since every
   // wait is where the user needs to see the screen as it stands.
   KeyCode readKey();
+  // Shows the page as it stands, as when the program ends.
+  void showPage();
   // Reports a waiting key without blocking.
   bool keyWaiting();
   // Drops every key already typed ahead.
@@ -35,6 +37,9 @@ class Pc {
   Terminal& terminal() { return terminal_; }
 
  private:
+  // Where the keys typed join the keyboard queue.
+  void queueTyped(const std::deque<KeyCode>& typed);
+
   Terminal& terminal_;
   std::deque<KeyCode> keyboard_;
 };

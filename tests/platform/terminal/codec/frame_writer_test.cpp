@@ -164,8 +164,10 @@ TEST(FrameWriter, TheCursorIsPlacedShapedAndShownAfterTheCells) {
   VideoPage page{};
   const HardwareCursor underline{2, 3, {6, 7}};
   const HardwareCursor block{2, 3, {0, 7}};
+  // Shown before it is shaped: xterm's cnorm stops the blinking that the
+  // shape asks for.
   EXPECT_EQ(writer.frame(page, underline),
-            blankPen(ColourMode::kSixteen) + kClear + cup(2, 3) + "\x1b[3 q" + kCnorm);
+            blankPen(ColourMode::kSixteen) + kClear + cup(2, 3) + kCnorm + "\x1b[3 q");
   EXPECT_EQ(writer.frame(page, underline), "");
   put(page, 2, 3, "z", 7);
   // Drawn over, the cursor moves on and comes back; the shape goes out
@@ -219,19 +221,39 @@ TEST(FrameWriter, TheAlternateSetIsLeftBeforeThePenIsReset) {
                                              setaf(7) + setab(0) + kSmacs + "q");
 }
 
-TEST(FrameWriter, TooSmallAsksForRoomOnceAndTheNextFrameIsWhole) {
+// The request for room says the size now and the size needed, cut to the
+// terminal's width, once for each size.
+TEST(FrameWriter, TooSmallAsksForRoomOnceForEachSizeAndTheNextFrameIsWhole) {
   FrameWriter writer(xterm256());
   VideoPage page{};
   put(page, 0, 0, "x", 7);
   writer.frame(page, kParked);
-  EXPECT_EQ(writer.tooSmall(2, 10), kClear + "Please mak" + cup(1, 0) + "at least 8");
+  EXPECT_EQ(writer.tooSmall(2, 10), kClear + "The termin" + cup(1, 0) + "Please mak");
   EXPECT_EQ(writer.tooSmall(2, 10), "");
+  EXPECT_EQ(writer.tooSmall(24, 79), kClear + "The terminal is 79x24." + cup(1, 0) +
+                                         "Please make it at least" + cup(2, 0) +
+                                         "80 columns wide and" + cup(3, 0) + "25 rows high.");
   writer.forget();
-  EXPECT_EQ(writer.tooSmall(25, 30), kClear + "Please make the terminal" + cup(1, 0) +
-                                         "at least 80 columns wide" + cup(2, 0) +
-                                         "and 25 rows high.");
+  // Forgotten, the pen and the cursor are set again too.
+  EXPECT_EQ(writer.frame(page, kParked), kCivis + blankPen(ColourMode::kSixteen) + kClear + "x");
+}
+
+// Back from the shell, or after a resize, nothing of what the writer
+// believed holds: the pen, the cursor's visibility and shape go out again.
+TEST(FrameWriter, AfterForgetThePenAndTheCursorAreSetAgain) {
+  FrameWriter writer(xterm256());
+  VideoPage page{};
+  put(page, 0, 0, "y", 0x1E);
+  const HardwareCursor block{2, 3, {0, 7}};
+  writer.frame(page, block);
   writer.forget();
-  EXPECT_EQ(writer.frame(page, kParked), kClear + "x");
+  // Yellow on blue: ANSI 11 on 4.
+  const std::string yellowOnBlue = setaf(11) + setab(4);
+  EXPECT_EQ(writer.frame(page, block), blankPen(ColourMode::kSixteen) + kClear + yellowOnBlue +
+                                           "y" + cup(2, 3) + kCnorm + "\x1b[1 q");
+  writer.forget();
+  EXPECT_EQ(writer.frame(page, kParked),
+            kCivis + blankPen(ColourMode::kSixteen) + kClear + yellowOnBlue + "y");
 }
 
 TEST(FrameWriter, WithoutBackgroundColourEraseEveryCellIsDrawn) {
