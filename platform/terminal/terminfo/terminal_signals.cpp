@@ -146,8 +146,6 @@ void SignalWatch::drainWakeUps() {
 }
 
 SignalWatch::Arrived SignalWatch::take() {
-  // The pipe first: a signal after this leaves both its flag and a wake-up.
-  drainWakeUps();
   return {firstStop, resized.exchange(false), suspended.exchange(false)};
 }
 

@@ -22,9 +22,9 @@ class SignalWatch {
   SignalWatch(const SignalWatch&) = delete;
   SignalWatch& operator=(const SignalWatch&) = delete;
 
-  // Readable once a signal has arrived: only a wake-up, the flags say which.
+  // Readable once a signal has arrived: only a wake-up, the flags say
+  // which. Whoever waits on it empties it when it wakes them.
   int fd() const;
-  // Empties the wake-up pipe, the flags left as they are.
   void drainWakeUps();
 
   struct Arrived {
@@ -32,8 +32,7 @@ class SignalWatch {
     bool resized = false;
     bool suspended = false;  // Ctrl-Z
   };
-  // What arrived since the last call, and the stop ever since it came;
-  // empties the pipe and does not block.
+  // What arrived since the last call, and the stop ever since it came.
   Arrived take();
   // The same without taking anything.
   int stopAsked() const;

@@ -326,7 +326,10 @@ void TerminfoTerminal::State::pump(std::deque<KeyCode>& queue, bool block) {
     if (errno == EINTR) return;
     throw TerminalGone{0};
   }
-  if (fds[1].revents != 0) catchUp();
+  if (fds[1].revents != 0) {
+    signals.drainWakeUps();
+    catchUp();
+  }
   if ((fds[0].revents & POLLIN) != 0) {
     char bytes[4096];
     const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
@@ -366,7 +369,10 @@ void TerminfoTerminal::sleepFor(std::chrono::microseconds duration) {
                         static_cast<long>(left.count() % 1'000'000'000)};
     pollfd signals{state_->signals.fd(), POLLIN, 0};
     // Sleeps, yet a signal that asks the program to stop ends it at once.
-    if (ppoll(&signals, 1, &wait, nullptr) > 0) state_->catchUp();
+    if (ppoll(&signals, 1, &wait, nullptr) > 0) {
+      state_->signals.drainWakeUps();
+      state_->catchUp();
+    }
   }
 }
 
