@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         Stray{"OscWithoutItsEnd", "\x1b]11;rgb:1111/2222/3333"},
         Stray{"DcsReply", "\x1bP1$r0;1m\x1b\\"}, Stray{"ApcReply", "\x1b_Gi=1;OK 1\x1b\\"},
         Stray{"PmString", "\x1b^private 1\x1b\\"}, Stray{"SosString", "\x1bXstring 1\x1b\\"},
-        Stray{"MousePress", "\x1b[M !!"}, Stray{"MouseRelease", "\x1b[M#1 "}),
+        Stray{"MousePress", "\x1b[M !!"}, Stray{"MouseRelease", "\x1b[M#1!"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Where the locale is not UTF-8, a terminal may send the 8-bit forms.
