@@ -1,45 +1,98 @@
 #include "command_line.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "calculate.h"
+#include "output_sink.h"
+#include "package_maintainer.h"
+#include "printable.h"
 #include "program_run.h"
 
 namespace quellmark {
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: quellmark [--help | --version]\n"
-    "Works out weekly child-support orders under the Indiana child support\n"
-    "guidelines, full screen in a terminal of at least 80 columns and 25 rows.\n"
-    "\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n"
-    "\n"
-    "Without an argument the program starts. See quellmark(1).\n";
+// When --help or --version cannot write their text.
+constexpr int kWriteErrorStatus = 1;
 
-// An argument as one printable line, whatever it holds.
-std::string printable(std::string_view argument) {
-  std::string text;
-  for (const char c : argument) text += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
-  return text;
+std::string usage() {
+  return std::string(
+             "Usage: quellmark [--help | --version]\n"
+             "       quellmark --calculate [--json | --csv] [F1 ... F8]\n"
+             "Works out weekly child-support orders under the Indiana child support\n"
+             "guidelines, full screen in a terminal of at least 80 columns and 25 rows.\n"
+             "\n"
+             "The schedule and formulas are the ones the DOS program carried, written for\n"
+             "the Indiana guidelines of about 1989, not today's, and not checked against\n"
+             "the official text: an order made today needs the current guidelines.\n"
+             "\n"
+             "  --help     show this help and exit\n"
+             "  --version  show the version and exit\n"
+             "  --         end the options\n"
+             "\n"
+             "  --calculate  work out cases without the screen, for scripts: the eight\n"
+             "               figures of a case as the quick calculation asks for them\n"
+             "               (Ncust Med ChldSuppt Cust Med2 ChldSuppt2 Children Number)\n"
+             "               on each line of standard input, split at blanks or commas,\n"
+             "               or as the eight arguments; out come the figures the screens\n"
+             "               show, and each bad line is named on standard error\n"
+             "  --json       with --calculate: one JSON object a case (JSON Lines)\n"
+             "  --csv        with --calculate: one CSV row a case, under one header\n"
+             "\n"
+             "Without an argument the program starts. See quellmark(1).\n"
+             "Report bugs to the package's maintainer: ") +
+         kPackageMaintainer + "\n";
+}
+
+constexpr const char* kVersion =
+    "QUELLMARK 3.20\n"
+    "Copyright (c) 2026 the QUELLMARK developers\n"
+    "License MIT: <https://opensource.org/licenses/MIT>\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
+// The text on standard output, which may be full or closed: that is said
+// on standard error, not passed over.
+int answer(const std::string& text) {
+  try {
+    calculate::OutputSink out(STDOUT_FILENO);
+    out.write(text);
+    out.flush();
+  } catch (const calculate::OutputError& error) {
+    std::fprintf(stderr, "quellmark: cannot write the output: %s\n", std::strerror(error.error));
+    return kWriteErrorStatus;
+  }
+  return 0;
 }
 
 }  // namespace
 
 std::optional<int> answerCommandLine(int argc, char** argv) {
-  if (argc <= 1) return std::nullopt;
-  const std::string_view first = argv[1];
-  const bool flag = first == "--help" || first == "--version";
-  if (flag && argc == 2) {
-    std::fputs(first == "--help" ? kUsage : "QUELLMARK 3.20\n", stdout);
-    return 0;
+  if (argc > 1 && argv[1] == calculate::kOption) {
+    return calculate::run(std::span<char* const>(argv + 2, argc - 2));
   }
-  std::fprintf(stderr, "quellmark: unexpected argument '%s'; try 'quellmark --help'\n",
-               printable(flag ? argv[2] : argv[1]).c_str());
-  return kUsageStatus;
+  std::optional<std::string_view> flag;
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (!optionsEnded && argument == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && !flag && (argument == "--help" || argument == "--version")) {
+      flag = argument;
+    } else {
+      std::fprintf(stderr, "quellmark: unexpected argument '%s'; try 'quellmark --help'\n",
+                   printable(argument).c_str());
+      return kUsageStatus;
+    }
+  }
+  if (!flag) return std::nullopt;
+  return answer(*flag == "--help" ? usage() : kVersion);
 }
 
 }  // namespace quellmark

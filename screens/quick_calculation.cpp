@@ -5,32 +5,31 @@
 #include <string_view>
 
 #include "console.h"
+#include "figure_text.h"
 #include "standard_input.h"
 
 namespace quellmark::m6 {
 
 namespace {
 
-// What stands in a figure's place, its dollar or percent sign included,
-// where the guideline formulas give no result for the entries.
-constexpr std::string_view kDoesNotApply = "Does not Apply";
-
-std::string figureText(std::string_view figureFormat, const std::optional<double>& value) {
-  return value ? format(figureFormat, *value) : std::string(kDoesNotApply);
-}
+using calc::FigureId;
 
 // A figure after its leader, by standard output.
-void printFigure(std::string_view leader, std::string_view figureFormat,
-                 const std::optional<double>& value) {
+void printFigure(std::string_view leader, const std::string& figure) {
   writeStandard(leader);
-  writeStandard(figureText(figureFormat, value));
+  writeStandard(figure);
 }
 
 // A figure after its label, by direct output.
-void cprintFigure(std::string_view label, std::string_view figureFormat,
-                  const std::optional<double>& value) {
+void cprintFigure(std::string_view label, const std::string& figure) {
   writeDirect(label);
-  writeDirect(figureText(figureFormat, value));
+  writeDirect(figure);
+}
+
+// A figure of the case between its signs, "$" or "%".
+std::string shown(const calc::CaseFigures& figures, FigureId id, std::string_view before,
+                  std::string_view after = {}) {
+  return figureText(figures[id].value, calc::FigureDecimals(id), before, after);
 }
 
 void colours(int foreground, int background) {
@@ -46,8 +45,8 @@ void readAmount(int col, int row, double* quantity) {
 }
 
 // The three figures of one parent and the available income formed from them.
-void readParent(int row, std::string_view incomeLabel, double* income, double* medical,
-                double* other) {
+void readParent(int row, std::string_view incomeLabel, FigureId available, double* income,
+                double* medical, double* other) {
   gotoxy(5, row);
   colours(12, 0);
   cprintf("%s", incomeLabel);
@@ -62,7 +61,8 @@ void readParent(int row, std::string_view incomeLabel, double* income, double* m
   colours(14, 0);
   cprintf("Available Gross Income.................");
   gotoxy(55, row + 3);
-  printFigure("", "$ %.2lf", calc::AvailableIncome(*income, *medical, *other));
+  printFigure("", figureText(calc::AvailableIncome(*income, *medical, *other),
+                             calc::FigureDecimals(available), "$ "));
 }
 
 void readEntries(QuickQuantities& quantities) {
@@ -70,13 +70,16 @@ void readEntries(QuickQuantities& quantities) {
   gotoxy(1, 2);
   colours(14, 1);
   cprintf("PARENTS' WEEKLY INCOME INFORMATION ");
-  readParent(3, "Non-Custodial Parent's Income...........", &in.Ncust, &in.Med, &in.ChldSuppt);
-  readParent(7, "Custodial Parent's Income...............", &in.Cust, &in.Med2, &in.ChldSuppt2);
+  readParent(3, "Non-Custodial Parent's Income...........", FigureId::AvailableNcust, &in.Ncust,
+             &in.Med, &in.ChldSuppt);
+  readParent(7, "Custodial Parent's Income...............", FigureId::AvailableCust, &in.Cust,
+             &in.Med2, &in.ChldSuppt2);
   quantities.AdjIncome = calc::CombinedIncome(in);
   gotoxy(1, 11);
   colours(11, 0);
   cprintf("THE COMBINED GROSS INCOME OF THE PARENTS...................... ");
-  printFigure("", "$ %.2lf", quantities.AdjIncome);
+  printFigure("",
+              figureText(quantities.AdjIncome, calc::FigureDecimals(FigureId::AdjIncome), "$ "));
   gotoxy(1, 13);
   colours(14, 1);
   cprintf(" CUSTODY ARRANGEMENTS OF THE PARENTS ");
@@ -91,25 +94,18 @@ void readEntries(QuickQuantities& quantities) {
   scanf(" %lf", &in.Number);
 }
 
-// Without a combined income (one beyond the range of a double) nothing can
-// be formed: every figure of the schedule results then does not apply.
-void showScheduleResults(QuickQuantities& quantities) {
-  calc::ScheduleResult& result = quantities.schedule;
-  result = quantities.AdjIncome ? calc::ScheduleCase(quantities.entries, *quantities.AdjIncome)
-                                : calc::ScheduleResult{};
-  const std::optional<double> Support =
-      result.lookup ? std::optional(result.lookup->Support) : std::nullopt;
+void showScheduleResults(const calc::CaseFigures& figures) {
   gotoxy(1, 17);
   colours(14, 1);
   cprintf(" PERCENTAGE ALLOCATION OF TOTAL GROSS INCOME ");
   gotoxy(5, 18);
   colours(14, 0);
   cprintf("Non-Custodial Parent.....................................");
-  printFigure(" ", "%.2lf%", result.Percent);
+  printFigure(" ", shown(figures, FigureId::Percent, "", "%"));
   printf("\n");
   gotoxy(5, 19);
   cprintf("Custodial Parent.........................................");
-  printFigure(" ", "%.2lf%", result.mPercent);
+  printFigure(" ", shown(figures, FigureId::mPercent, "", "%"));
   gotoxy(1, 21);
   colours(14, 1);
   cprintf(" SUPPORT ORDER UNDER INDIANA GUIDELINES ");
@@ -117,13 +113,13 @@ void showScheduleResults(QuickQuantities& quantities) {
   colours(12, 0);
   cprintf("    Total Support Under Guidelines........................... ");
   gotoxy(63, 22);
-  printFigure(" ", "$ %.2lf", Support);
+  printFigure(" ", shown(figures, FigureId::Support, "$ "));
   gotoxy(1, 23);
   cprintf("    Non-Custodial Parent's Support Amount (w/ sole custody).. ");
-  printFigure(" ", "$ %.2lf", result.Father);
+  printFigure(" ", shown(figures, FigureId::Father, "$ "));
   gotoxy(1, 24);
   cprintf("    Support Order with Partial Custody....................... ");
-  printFigure(" ", "$ %.2lf", result.partial);
+  printFigure(" ", shown(figures, FigureId::PartialCustody, "$ "));
 }
 
 constexpr std::array<std::string_view, 5> kTotalLabels{
@@ -155,9 +151,8 @@ constexpr std::array<OrderLine, 5> kSingleColumnLines{{
     {"   Support Order for Five or more Children", "....."},
 }};
 
-void showSupportOrders(const QuickQuantities& quantities) {
-  const auto& orders = quantities.highIncome.orders;
-  if (calc::PartialCustodyApplies(quantities.entries.Number)) {
+void showSupportOrders(const calc::CaseFigures& figures) {
+  if (figures.shows(FigureId::SplitA)) {
     gotoxy(15, 17);
     colours(14, 1);
     cprintf(" SUPPORT AMOUNTS ");
@@ -166,25 +161,25 @@ void showSupportOrders(const QuickQuantities& quantities) {
     gotoxy(62, 17);
     cprintf(" SPLIT CUSTODY ");
     colours(12, 0);
-    for (std::size_t i = 0; i < orders.size(); ++i) {
+    for (std::size_t i = 0; i < kSplitCustodyLines.size(); ++i) {
       const int row = 19 + static_cast<int>(i);
       gotoxy(7, row);
       cprintf("%s", kSplitCustodyLines[i].label);
-      printFigure(kSplitCustodyLines[i].leader, "$%.2lf", orders[i].sole);
+      printFigure(kSplitCustodyLines[i].leader, shown(figures, calc::SoleFigure(i), "$"));
       gotoxy(65, row);
-      cprintFigure("", "$%.2lf", orders[i].split);
+      cprintFigure("", shown(figures, calc::SplitFigure(i), "$"));
     }
     return;
   }
   colours(12, 0);
-  for (std::size_t i = 0; i < orders.size(); ++i) {
+  for (std::size_t i = 0; i < kSingleColumnLines.size(); ++i) {
     gotoxy(14, 17 + static_cast<int>(i));
     cprintf("%s", kSingleColumnLines[i].label);
-    printFigure(kSingleColumnLines[i].leader, "$%.2lf", orders[i].sole);
+    printFigure(kSingleColumnLines[i].leader, shown(figures, calc::SoleFigure(i), "$"));
   }
 }
 
-void showFullAnalysis(QuickQuantities& quantities) {
+void showFullAnalysis(const calc::CaseFigures& figures) {
   gotoxy(11, 20);
   colours(11, 0);
   cprintf("  Case involves Total Adjusted Gross Income in Excess");
@@ -193,21 +188,17 @@ void showFullAnalysis(QuickQuantities& quantities) {
   getch();
   clrscr();
 
-  calc::HighIncomeResult& result = quantities.highIncome;
-  result = calc::HighIncomeCase(quantities.entries, *quantities.AdjIncome);
-  std::array<std::optional<double>, 5> totals;
-  if (const auto& t = result.totals) totals = {t->A, t->B, t->C, t->D, t->E};
   gotoxy(28, 2);
   colours(14, 1);
   cprintf(" INCOME - SUPPORT INFORMATION ");
   gotoxy(6, 4);
   colours(11, 0);
   cprintf(" THE COMBINED GROSS INCOME OF THE PARENTS IS");
-  printFigure("................ ", "$%.2lf", quantities.AdjIncome);
+  printFigure("................ ", shown(figures, FigureId::AdjIncome, "$"));
   colours(12, 0);
-  for (std::size_t i = 0; i < totals.size(); ++i) {
+  for (std::size_t i = 0; i < kTotalLabels.size(); ++i) {
     gotoxy(13, 6 + static_cast<int>(i));
-    cprintFigure(kTotalLabels[i], "$%.0lf", totals[i]);
+    cprintFigure(kTotalLabels[i], shown(figures, calc::TotalFigure(i), "$"));
   }
   gotoxy(21, 12);
   colours(14, 1);
@@ -215,11 +206,11 @@ void showFullAnalysis(QuickQuantities& quantities) {
   gotoxy(13, 14);
   colours(11, 0);
   cprintf("Non-Custodial Parent's Percentage of Support");
-  printFigure("........", "%.2lf%", result.Percent);
+  printFigure("........", shown(figures, FigureId::Percent, "", "%"));
   gotoxy(13, 15);
   cprintf("Custodial Parent's Percentage of Support");
-  printFigure("............", "%.2lf%", result.mPercent);
-  showSupportOrders(quantities);
+  printFigure("............", shown(figures, FigureId::mPercent, "", "%"));
+  showSupportOrders(figures);
 }
 
 }  // namespace
@@ -229,10 +220,13 @@ void quickCalculation(WINDOWPTR w1, WINDOWPTR w2, QuickQuantities& quantities) {
   wn_close(w2);
   clrscr();
   readEntries(quantities);
-  if (quantities.AdjIncome && calc::IsHighIncome(*quantities.AdjIncome)) {
-    showFullAnalysis(quantities);
+  quantities.results = calc::CalculateCase(quantities.entries, quantities.AdjIncome);
+  const calc::CaseFigures figures =
+      calc::ShownFigures(quantities.entries, quantities.AdjIncome, quantities.results);
+  if (figures.layout() == calc::Layout::kFullAnalysis) {
+    showFullAnalysis(figures);
   } else {
-    showScheduleResults(quantities);
+    showScheduleResults(figures);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "guideline.h"
+#include "shown_figures.h"
 #include "window.h"
 
 namespace quellmark::m6 {
@@ -15,8 +16,7 @@ namespace quellmark::m6 {
 struct QuickQuantities {
   calc::Inputs entries{};
   std::optional<double> AdjIncome;
-  calc::ScheduleResult schedule;
-  calc::HighIncomeResult highIncome;
+  calc::CaseResults results{};
 };
 
 // Closes the opening screen's windows w1 and w2, reads the entries and

@@ -28,6 +28,7 @@ class ScriptedMachine {
 
   ScriptedTerminal& keys() { return terminal_; }
   Pc& pc() { return machine_.pc(); }
+  const Pc& pc() const { return machine_.pc(); }
   Machine& machine() { return machine_; }
 
   Outcome run(const std::function<void()>& program);

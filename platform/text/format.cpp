@@ -1,18 +1,13 @@
 #include "format.h"
 
-#include <cstdio>
+#include <charconv>
+#include <limits>
 #include <stdexcept>
+#include <system_error>
 
 namespace quellmark {
 
 namespace {
-
-std::string fixedPoint(double value, int precision) {
-  const int length = std::snprintf(nullptr, 0, "%.*f", precision, value);
-  std::string text(static_cast<std::size_t>(length), '\0');
-  std::snprintf(text.data(), text.size() + 1, "%.*f", precision, value);
-  return text;
-}
 
 template <class T>
 const T& argument(std::span<const FormatArg> args, std::size_t index) {
@@ -23,6 +18,22 @@ const T& argument(std::span<const FormatArg> args, std::size_t index) {
 }
 
 }  // namespace
+
+std::string fixedPoint(double value, int precision) {
+  // std::to_chars writes the same digits as "%.*f" (the exact binary value,
+  // ties to even) several times faster. Most figures fit the buffer; the
+  // largest doubles take over 300 digits.
+  char buffer[64];
+  const auto fits =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
+  if (fits.ec == std::errc{}) return std::string(buffer, fits.ptr);
+  std::string text(
+      static_cast<std::size_t>(std::numeric_limits<double>::max_exponent10 + 3 + precision), '\0');
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), value,
+                                     std::chars_format::fixed, precision);
+  text.resize(static_cast<std::size_t>(written.ptr - text.data()));
+  return text;
+}
 
 std::string formatText(std::string_view format, std::span<const FormatArg> args) {
   std::string out;

@@ -13,6 +13,10 @@ namespace quellmark {
 
 using FormatArg = std::variant<double, long long, std::string_view>;
 
+// The value with `precision` decimals, as "%.*f" writes it: the exact binary
+// value rounded to nearest, an exact half to the even digit.
+std::string fixedPoint(double value, int precision);
+
 std::string formatText(std::string_view format, std::span<const FormatArg> args);
 
 template <class T>

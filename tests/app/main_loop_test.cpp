@@ -16,76 +16,6 @@ constexpr unsigned char kMenuHighlight = 104;
 // Screen rows of the three choices of the main menu.
 constexpr int kChoiceRows[] = {10, 12, 14};
 
-std::string shades(int count) {
-  return std::string(static_cast<std::size_t>(count), '\xB0');
-}
-
-TEST(OpeningScreen, BackdropNoticeAndShadowedTitle) {
-  Session session;
-  session.runProgram();
-  ASSERT_EQ(session.keys().frames().size(), 1u) << "the program waits for a key";
-  const VideoPage& page = session.keys().frames()[0].video;
-  auto at = [&](int row, int col) { return page[static_cast<std::size_t>(row * 80 + col)]; };
-
-  EXPECT_EQ(rowText(page, 0), shades(80));
-  EXPECT_EQ(rowText(page, 24), shades(80));
-  EXPECT_EQ(rowText(page, 12, 0, 9), shades(9));
-  EXPECT_EQ(at(0, 0).attr, 7);
-  EXPECT_EQ(at(24, 79).attr, 7);
-
-  // The notice window: frame at rows 1 to 23, columns 9 to 70.
-  EXPECT_EQ(rowText(page, 1, 9, 62), "\xC9" + std::string(60, '\xCD') + "\xBB");
-  EXPECT_EQ(rowText(page, 23, 9, 62), "\xC8" + std::string(60, '\xCD') + "\xBC");
-  EXPECT_EQ(at(1, 9).attr, 7);
-  EXPECT_EQ(rowText(page, 22, 10, 60),
-            std::string(23, ' ') + " HIT ANY KEY" + std::string(25, ' '));
-  EXPECT_EQ(at(22, 33).attr, 112);
-  EXPECT_EQ(at(15, 69).attr, 112);
-  EXPECT_EQ(rowText(page, 22, 71, 9), shades(9));
-
-  // The title window: yellow on blue, frame included.
-  EXPECT_EQ(rowText(page, 3, 17, 48), "\xC9" + std::string(46, '\xCD') + "\xBB");
-  EXPECT_EQ(at(3, 17).attr, 30);
-  EXPECT_EQ(rowText(page, 5, 18, 46), "  QUELLMARK  " + std::string(33, ' '));
-  EXPECT_EQ(rowText(page, 6, 18, 46), "                  v. 3.20         " + std::string(12, ' '));
-  EXPECT_EQ(at(5, 20).attr, 30);
-  EXPECT_EQ(at(9, 63).attr, 30);
-
-  // The shadow: rows 4 to 11 at columns 65 and 66, row 11 from 19 to 64.
-  for (int row = 4; row <= 11; ++row) {
-    for (int col : {65, 66}) EXPECT_EQ(at(row, col), (Cell{' ', 0})) << row << "," << col;
-  }
-  for (int col = 19; col <= 64; ++col) EXPECT_EQ(at(11, col), (Cell{' ', 0})) << col;
-  EXPECT_EQ(at(3, 65).attr, 112) << "beside the top border lies the notice window";
-  EXPECT_EQ(at(11, 18).attr, 112);
-  EXPECT_EQ(at(12, 65).attr, 112);
-}
-
-TEST(MainMenu, LayoutOverTheOpeningScreen) {
-  Session session;
-  session.keys().press('x');
-  session.runProgram();
-  ASSERT_EQ(session.keys().frames().size(), 2u);
-  EXPECT_EQ(session.text(3, 14, 53), "\xC9" + std::string(51, '\xCD') + "\xBB");
-  EXPECT_EQ(session.text(21, 14, 53), "\xC8" + std::string(51, '\xCD') + "\xBC");
-  EXPECT_EQ(session.attr(3, 14), 7);
-  EXPECT_EQ(session.text(5, 15, 51),
-            "    " + std::string("                  M E N U             ") + std::string(9, ' '));
-  EXPECT_EQ(session.text(7, 19, 44), "(Use Arrow Keys or Type Number and <RETURN>)");
-  EXPECT_EQ(session.text(10, 27, 31), "1 Quick Calculation Screen     ");
-  EXPECT_EQ(session.text(12, 27, 31), "2 Create a Worksheet for Court ");
-  EXPECT_EQ(session.text(14, 27, 31), "3 For Program Information      ");
-  EXPECT_EQ(session.text(18, 28, 30), "Press: <ESC> to EXIT PROGRAM  ");
-  EXPECT_TRUE(session.attrRun(10, 27, 31, kMenuHighlight));
-  EXPECT_EQ(session.attr(10, 26), kMenuItem);
-  EXPECT_EQ(session.attr(10, 58), kMenuItem);
-  EXPECT_TRUE(session.attrRun(4, 15, 51, kMenuItem));
-  // Under the menu the notice window and the title's shadow still show.
-  EXPECT_EQ(session.text(22, 33, 12), " HIT ANY KEY");
-  EXPECT_EQ(session.attr(11, 67), 112);
-  EXPECT_EQ(session.text(0), shades(80));
-}
-
 struct NavigationCase {
   const char* name;
   std::vector<KeyCode> keys;
@@ -147,7 +77,7 @@ TEST(ExitDialog, QuestionAndTitleBox) {
   Session session;
   session.keys().press('x');
   runExitDialog(session);
-  ASSERT_EQ(session.keys().frames().size(), 2u);
+  ASSERT_EQ(session.keys().waits().size(), 2u) << "its first key, then the answer";
   EXPECT_EQ(session.text(3, 15, 49), "\xC9" + std::string(47, '\xCD') + "\xBB");
   EXPECT_EQ(session.attr(3, 15), 23);
   EXPECT_EQ(session.attr(21, 63), 23);

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The two flags beside the program: --help and --version answer on standard
-# output with status 0, without a terminal; any other argument is refused
-# with one line on standard error and status 2. Without arguments the
-# program goes on to its terminal checks as before.
-# Usage: command_line_test.sh PROGRAM
+# output with status 0, without a terminal, or with status 1 and one line on
+# standard error when they cannot write; -- ends the options; any other
+# argument is refused with one line on standard error and status 2. Without
+# arguments the program goes on to its terminal checks as before.
+# Usage: command_line_test.sh PROGRAM MAINTAINER
 set -u
 program=$1
+maintainer=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -25,17 +27,45 @@ run() {
   err_lines=$(wc -l <"$scratch/err")
 }
 
-run --version
-[ "$status" -eq 0 ] || fail "--version: status $status"
-[ "$out" = "QUELLMARK 3.20" ] || fail "--version printed '$out'"
-[ -z "$err" ] || fail "--version wrote to standard error: $err"
+# The version line, then the copyright and licence lines, GNU style; the
+# same with -- after the flag.
+for line in "--version" "--version --"; do
+  read -r -a words <<<"$line"
+  run "${words[@]}"
+  [ "$status" -eq 0 ] || fail "'$line': status $status"
+  [ "$(head -n 1 "$scratch/out")" = "QUELLMARK 3.20" ] || fail "'$line' begins '$out'"
+  [ "$(sed -n 2p "$scratch/out")" = "Copyright (c) 2026 the QUELLMARK developers" ] ||
+    fail "'$line': no copyright line second"
+  grep -q "^License MIT" "$scratch/out" || fail "'$line': no licence line"
+  [ -z "$err" ] || fail "'$line' wrote to standard error: $err"
+done
 
 run --help
 [ "$status" -eq 0 ] || fail "--help: status $status"
 [ "$(head -n 1 "$scratch/out")" = "Usage: quellmark [--help | --version]" ] ||
   fail "--help begins '$(head -n 1 "$scratch/out")'"
 grep -q -- "--version" "$scratch/out" || fail "--help does not mention --version"
+grep -q "about 1989, not today's" "$scratch/out" || fail "--help does not say which guidelines"
+[ "$(tail -n 1 "$scratch/out")" = "Report bugs to the package's maintainer: $maintainer" ] ||
+  fail "--help ends '$(tail -n 1 "$scratch/out")'"
 [ -z "$err" ] || fail "--help wrote to standard error: $err"
+
+# Standard output full or closed: status 1 and one line naming the failure,
+# never a silent 0.
+for flag in --help --version; do
+  for sink in full closed; do
+    if [ $sink = full ]; then
+      "$program" "$flag" </dev/null >/dev/full 2>"$scratch/err"
+    else
+      "$program" "$flag" </dev/null >&- 2>"$scratch/err"
+    fi
+    status=$?
+    [ "$status" -eq 1 ] || fail "$flag into a $sink output: status $status"
+    [ "$(wc -l <"$scratch/err")" -eq 1 ] &&
+      grep -q "^quellmark: cannot write the output: " "$scratch/err" ||
+      fail "$flag into a $sink output said '$(cat "$scratch/err")'"
+  done
+done
 
 # Each refused command line, and the argument its message names, quoted.
 refusals=(
@@ -47,6 +77,9 @@ refusals=(
   "--version extra|'extra'"
   "--help --version|'--version'"
   "start --help|'start'"
+  "-- --help|'--help'"
+  "-- --|'--'"
+  "--help -- x|'x'"
 )
 for refusal in "${refusals[@]}"; do
   line=${refusal%%|*}
@@ -71,12 +104,15 @@ run $'two\nlines'
 [ "$status" -eq 2 ] || fail "argument with a line end: status $status"
 [ "$err_lines" -eq 1 ] || fail "argument with a line end: $err_lines lines on standard error"
 
-# No argument: the program itself, which refuses to run without a terminal.
-run
-[ "$status" -eq 3 ] || fail "no argument without a terminal: status $status"
-[ "$err" = "quellmark: standard input is not a terminal" ] ||
-  fail "no argument without a terminal: '$err'"
-[ -z "$out" ] || fail "no argument without a terminal wrote '$out'"
+# No argument, or only the end of the options: the program itself, which
+# refuses to run without a terminal.
+for line in "" "--"; do
+  if [ -z "$line" ]; then run; else run "$line"; fi
+  [ "$status" -eq 3 ] || fail "'$line' without a terminal: status $status"
+  [ "$err" = "quellmark: standard input is not a terminal" ] ||
+    fail "'$line' without a terminal: '$err'"
+  [ -z "$out" ] || fail "'$line' without a terminal wrote '$out'"
+done
 
 [ "$failures" -eq 0 ] && echo "command line: all checks passed"
 exit $((failures > 0))

@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
-# The Debian package as a user gets it: built by CPack from this build tree,
-# installed by dpkg into an empty root, and the program run from there.
-# Usage: deb_package_test.sh BUILD_DIRECTORY
+# The Debian package as a distribution and a user get it: built by CPack from
+# this build tree, checked by lintian (any error or warning fails), its
+# dependencies met without forcing anything, and unpacked: the program
+# hardened and answering --version, its manual page read by man, its desktop
+# entry valid and starting the program in a terminal.
+# Usage: deb_package_test.sh BUILD_DIRECTORY MAINTAINER
 set -euo pipefail
 build=$1
+maintainer=$2
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+socket=$scratch/tmux
+cleanup() {
+  [ -S "$socket" ] && tmux -S "$socket" kill-server 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+
+for tool in lintian hardening-check desktop-file-validate man tmux apt-get; do
+  command -v "$tool" >/dev/null || fail "$tool is missing: scripts/deps --tests installs it"
+done
 
 if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1; then
   cat "$scratch/cpack.log" >&2
@@ -19,27 +32,82 @@ fi
 debs=("$scratch"/out/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made ${#debs[@]} packages"
 deb=${debs[0]}
+[ "$(basename "$deb")" = "quellmark_3.20_$(dpkg --print-architecture).deb" ] ||
+  fail "the package is named $(basename "$deb")"
 
-[ "$(dpkg-deb -f "$deb" Package)" = quellmark ] || fail "package name"
-[ "$(dpkg-deb -f "$deb" Version)" = 3.20 ] || fail "version $(dpkg-deb -f "$deb" Version)"
-[ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture"
-contents=$(dpkg-deb -c "$deb")
-for file in ./usr/bin/quellmark ./usr/share/man/man1/quellmark.1; do
-  grep -q " $file\$" <<<"$contents" || fail "$file is not in the package"
+echo "--- the package's control fields"
+dpkg-deb -f "$deb"
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = quellmark ] || fail "package name"
+[ "$(field Version)" = 3.20 ] || fail "version $(field Version)"
+[ "$(field Maintainer)" = "$maintainer" ] || fail "maintainer '$(field Maintainer)'"
+[ -z "$(field Homepage)" ] || fail "a homepage, while the project has no public home"
+# From dpkg-shlibdeps: the C library and terminfo, and nothing of C++.
+depends=$(field Depends)
+for package in libc6 libtinfo6 fonts-dejavu-core; do
+  grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
+! grep -qE 'libstdc\+\+|libgcc-s' <<<"$depends" || fail "Depends names the C++ library: $depends"
+[ "$(field Suggests)" = cups-client ] || fail "Suggests '$(field Suggests)'"
+
+echo "--- lintian"
+lintian_status=0
+lintian --fail-on error,warning --display-info "$deb" || lintian_status=$?
+[ "$lintian_status" -eq 0 ] || fail "lintian found errors or warnings (status $lintian_status)"
+
+echo "--- the dependencies, as apt would install them"
+if ! apt-get install --simulate --no-install-recommends "$deb" >"$scratch/apt.log" 2>&1; then
+  cat "$scratch/apt.log" >&2
+  fail "apt cannot meet the package's dependencies"
+fi
+grep -E '^(Inst|Conf) ' "$scratch/apt.log" || true
+grep -q '^Inst quellmark ' "$scratch/apt.log" || fail "apt would not install quellmark"
+
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+program=$root/usr/bin/quellmark
+echo "--- the unpacked program"
+hardening-check --nocfprotection "$program" || fail "hardening-check"
+version=$("$program" --version) || fail "quellmark --version failed"
+echo "$version"
+[ "$(head -n 1 <<<"$version")" = "QUELLMARK 3.20" ] || fail "quellmark --version printed '$version'"
+
+for file in usr/share/doc/quellmark/copyright usr/share/doc/quellmark/changelog.gz; do
+  [ -f "$root/$file" ] || fail "/$file is not in the package"
+done
+grep -q '^Copyright: 2026 the QUELLMARK developers$' "$root/usr/share/doc/quellmark/copyright" ||
+  fail "the copyright file does not name the developers"
+
+page=$root/usr/share/man/man1/quellmark.1.gz
+[ -f "$page" ] || fail "the gzipped manual page is not in the package"
+if ! MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" >"$scratch/man.txt" 2>"$scratch/man.err" ||
+  [ -s "$scratch/man.err" ]; then
+  cat "$scratch/man.err" >&2
+  fail "man -l on the installed page"
+fi
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" EXAMPLES AUTHORS "REPORTING BUGS" \
+  COPYRIGHT "SEE ALSO"; do
+  grep -q "^$section\$" "$scratch/man.txt" || fail "the manual page has no $section"
 done
 
-# An empty dpkg database in a root of its own; dependencies, if any, are this
-# machine's.
-root=$scratch/root
-mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
-touch "$root/var/lib/dpkg/status"
-if ! dpkg --root="$root" --force-not-root --force-depends --log=/dev/null -i "$deb" \
-  >"$scratch/dpkg.log" 2>&1; then
-  cat "$scratch/dpkg.log" >&2
-  fail "dpkg could not install the package"
-fi
-version=$("$root/usr/bin/quellmark" --version) || fail "quellmark --version failed"
-[ "$version" = "QUELLMARK 3.20" ] || fail "quellmark --version printed '$version'"
-head -n 1 "$root/usr/share/man/man1/quellmark.1" | grep -q '^\.TH QUELLMARK 1 ' ||
-  fail "the installed man page does not begin as one"
-echo "the package installs and runs: $(basename "$deb")"
+echo "--- the desktop entry"
+entry=$root/usr/share/applications/quellmark.desktop
+[ -f "$entry" ] || fail "the desktop entry is not in the package"
+desktop-file-validate "$entry" || fail "desktop-file-validate"
+grep -qx 'Terminal=true' "$entry" || fail "the desktop entry does not ask for a terminal"
+grep -qE '^Categories=(.*;)?Office;' "$entry" || fail "the desktop entry is not in Office"
+# Its command, as a menu would start it, in a terminal of 80x25, from the
+# unpacked package's bin on PATH: the opening screen shows.
+command=$(sed -n 's/^Exec=//p' "$entry")
+[ -n "$command" ] || fail "the desktop entry has no Exec"
+echo "Exec=$command"
+tmux -S "$socket" -f /dev/null new-session -d -x 80 -y 25 \
+  "env PATH='$root/usr/bin:$PATH' LC_ALL=C.UTF-8 $command"
+for _ in $(seq 100); do
+  tmux -S "$socket" capture-pane -p 2>/dev/null | grep -q 'HIT ANY KEY' && break
+  sleep 0.1
+done
+tmux -S "$socket" capture-pane -p | grep -q 'HIT ANY KEY' ||
+  fail "the desktop entry's command did not show the opening screen"
+
+echo "the package passes lintian, installs with its dependencies and runs: $(basename "$deb")"

@@ -17,11 +17,10 @@ using harness::rowText;
 using harness::Session;
 
 // Colours as attribute bytes: foreground on background.
-constexpr unsigned char kGrey = 0x07;          // 7 on 0, the start-up colours
-constexpr unsigned char kYellowOnBlue = 0x1E;  // 14 on 1
-constexpr unsigned char kLightRed = 0x0C;      // 12 on 0
-constexpr unsigned char kYellow = 0x0E;        // 14 on 0
-constexpr unsigned char kLightCyan = 0x0B;     // 11 on 0
+constexpr unsigned char kGrey = 0x07;       // 7 on 0, the start-up colours
+constexpr unsigned char kLightRed = 0x0C;   // 12 on 0
+constexpr unsigned char kYellow = 0x0E;     // 14 on 0
+constexpr unsigned char kLightCyan = 0x0B;  // 11 on 0
 
 // The eight entries as typed, each ended by Enter.
 struct Entries {
@@ -76,52 +75,11 @@ class QuickCalculation : public ::testing::Test {
   Session session;
 };
 
-TEST_F(QuickCalculation, EntryScreenAndScheduleResultsOfTheFirstShowing) {
+// The page itself is golden quick-calculation-no-partial-custody.
+TEST_F(QuickCalculation, TheFirstShowingLeavesLightRedCurrentWithoutABeep) {
   chooseQuickCalculation();
   typeEntries(kWorkedCase1);
   runToResults();
-
-  expectText(1, 2, "PARENTS' WEEKLY INCOME INFORMATION ", kYellowOnBlue);
-  expectText(5, 3, "Non-Custodial Parent's Income...........", kLightRed);
-  expectText(46, 3, "$ 600", kGrey);
-  expectText(10, 4, "Medical Insurance..........", kLightRed);
-  expectText(38, 4, "$ 20", kGrey);
-  expectText(10, 5, "Other Support/Maintenance..", kLightRed);
-  expectText(38, 5, "$ 10", kGrey);
-  expectText(15, 6, "Available Gross Income.................", kYellow);
-  expectText(55, 6, "$ 570.00 ", kGrey);
-  expectText(5, 7, "Custodial Parent's Income...............", kLightRed);
-  expectText(46, 7, "$ 400", kGrey);
-  expectText(10, 8, "Medical Insurance..........", kLightRed);
-  expectText(38, 8, "$ 10", kGrey);
-  expectText(10, 9, "Other Support/Maintenance..", kLightRed);
-  expectText(38, 9, "$ 0", kGrey);
-  expectText(15, 10, "Available Gross Income.................", kYellow);
-  expectText(55, 10, "$ 390.00 ", kGrey);
-  expectText(1, 11, "THE COMBINED GROSS INCOME OF THE PARENTS...................... ", kLightCyan);
-  expectText(64, 11, "$ 960.00 ", kGrey);
-  expectText(1, 13, " CUSTODY ARRANGEMENTS OF THE PARENTS ", kYellowOnBlue);
-  expectText(5, 14, "Number of Children (6 or more use 6).........................", kLightRed);
-  expectText(66, 14, "   2 ", kGrey);
-  expectText(5, 15, "Number of Children with parent against whom order is sought...", kLightRed);
-  expectText(67, 15, "  0 ", kGrey);
-
-  expectText(1, 17, " PERCENTAGE ALLOCATION OF TOTAL GROSS INCOME ", kYellowOnBlue);
-  expectText(5, 18, "Non-Custodial Parent.....................................", kYellow);
-  expectText(62, 18, " 59.38% ", kGrey);  // 59.375, a tie, to the even digit
-  expectText(5, 19, "Custodial Parent.........................................", kYellow);
-  expectText(62, 19, " 40.62% ", kGrey);  // 40.625 likewise
-  expectText(1, 21, " SUPPORT ORDER UNDER INDIANA GUIDELINES ", kYellowOnBlue);
-  expectText(1, 22, "    Total Support Under Guidelines........................... ", kLightRed);
-  expectText(63, 22, " $ 221.00 ", kGrey);
-  expectText(1, 23, "    Non-Custodial Parent's Support Amount (w/ sole custody).. ", kLightRed);
-  expectText(63, 23, " $ 131.22 ", kGrey);  // 131.21875
-  expectText(1, 24, "    Support Order with Partial Custody....................... ", kLightRed);
-  expectText(63, 24, " Does not Apply ", kGrey);
-
-  EXPECT_EQ(textAt(1, 1, 80), std::string(80, ' '));
-  EXPECT_EQ(textAt(1, 25, 80), std::string(80, ' '));
-  EXPECT_EQ(session.attr(24, 0), kGrey) << "cleared in the start-up colours";
   EXPECT_EQ(currentAttribute(), kLightRed) << "left current for the next screen";
   EXPECT_EQ(session.keys().beeps(), 0);
 }
@@ -299,125 +257,100 @@ INSTANTIATE_TEST_SUITE_P(
                                    " Does not Apply"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST_F(QuickCalculation, FullAnalysisWithTheSplitCustodyTable) {
+// What the full analysis shows at each figure's place, from the entries.
+// The layouts themselves are golden: full-analysis (worked case 5) and
+// full-analysis-single-column, and the note before them high-income-note.
+struct HighIncomeCase {
+  const char* name;
+  Entries entries;
+  std::string combined;             // at 67,4
+  std::vector<std::string> totals;  // A to E at 65 of rows 6 to 10
+  std::string Percent, mPercent;    // at 65,14; 65,15
+  std::vector<std::string> sole;    // at 52 of rows 19 to 23, or at 61 of rows 17 to 21
+  std::vector<std::string> split;   // at 65 of rows 19 to 23; none: the single column
+};
+
+void PrintTo(const HighIncomeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FullAnalysis : public QuickCalculation,
+                     public ::testing::WithParamInterface<HighIncomeCase> {};
+
+TEST_P(FullAnalysis, ShowsEachFigureInItsPlace) {
+  const HighIncomeCase& c = GetParam();
   chooseQuickCalculation();
-  typeEntries(kWorkedCase5);
-  session.keys().press('x');  // for the full analysis
+  typeEntries(c.entries);
+  session.keys().press('x');  // the note's key
   runToResults();
-
-  // The note under the entries, then the wait for a key.
-  const auto& frames = session.keys().frames();
-  const VideoPage& note = frames[frames.size() - 2].video;
-  EXPECT_EQ(rowText(note, 10, 63, 9), "$ 2000.00");
-  EXPECT_EQ(rowText(note, 19, 10, 54), "  Case involves Total Adjusted Gross Income in Excess ");
-  EXPECT_EQ(rowText(note, 20, 14, 45), " of $2,000.  TYPE ANY KEY FOR FULL ANALYSIS. ");
-  EXPECT_EQ(note[19 * 80 + 10].attr, kLightCyan);
-  EXPECT_EQ(note[20 * 80 + 57].attr, kLightCyan);
-  EXPECT_EQ(rowText(note, 16, 0, 80), std::string(80, ' ')) << "no schedule results";
-
-  // The second screen, cleared in light cyan on black.
-  expectText(1, 1, std::string(80, ' '), kLightCyan);
-  expectText(28, 2, " INCOME - SUPPORT INFORMATION ", kYellowOnBlue);
-  expectText(6, 4, " THE COMBINED GROSS INCOME OF THE PARENTS IS", kLightCyan);
-  expectText(50, 4, "................ $2000.00 ", kLightCyan);
-  // Direct output: the figures are light red like their labels.
-  expectText(13, 6, " Total Support per week for One Child is:           $268", kLightRed);
-  expectText(13, 7, " Total Support per week for Two Children is:        $403", kLightRed);
-  expectText(13, 8, " Total Support per Week for Three Children is:      $503", kLightRed);
-  expectText(13, 9, " Total Support per Week for Four Children is:       $566", kLightRed);
-  expectText(13, 10, " Total Support per Week for Five or more Children:  $661", kLightRed);
-  for (int row = 6; row <= 10; ++row) expectText(69, row, std::string(12, ' '), kLightCyan);
-  expectText(21, 12, " NONCUSTODIAL PARENT'S PORTION OF SUPPORT ", kYellowOnBlue);
-  expectText(13, 14, "Non-Custodial Parent's Percentage of Support........75.00% ", kLightCyan);
-  expectText(13, 15, "Custodial Parent's Percentage of Support............25.00% ", kLightCyan);
-  expectText(15, 17, " SUPPORT AMOUNTS ", kYellowOnBlue);
-  expectText(46, 17, " SOLE CUSTODY ", kYellowOnBlue);
-  expectText(62, 17, " SPLIT CUSTODY ", kYellowOnBlue);
-
-  // Label in light red, the sole amount by standard output in the screen's
-  // light cyan with its "$" at column 52, the split amount in light red at 65.
-  const std::vector<std::vector<std::string>> rows = {
-      {"Support Order for One Child", "................. $201.35", "$134.23"},
-      {"Support Order for Two Children", ".............. $302.02", "$201.35"},
-      {"Support Order for Three Children", "............ $377.53", "$251.69"},
-      {"Support Order for Four Children", "............. $424.72", "$283.15"},
-      {"Support Order for Five or more Children", "..... $496.08", "$330.72"},
+  // A figure in the colours of its channel (standard output keeps the light
+  // cyan the screen was cleared in), then blanks to the next figure or to the
+  // end of the row.
+  auto figure = [&](int col, int row, const std::string& text, unsigned char attribute,
+                    int blanks = 0) {
+    expectText(col, row, text, attribute);
+    const int after = col + static_cast<int>(text.size());
+    if (blanks == 0) blanks = 81 - after;
+    EXPECT_EQ(textAt(after, row, blanks), std::string(static_cast<std::size_t>(blanks), ' '))
+        << "after " << text << " at row " << row;
   };
+  figure(67, 4, c.combined, kLightCyan);
+  for (int i = 0; i < 5; ++i) figure(65, 6 + i, c.totals[i], kLightRed);
+  figure(65, 14, c.Percent, kLightCyan);
+  figure(65, 15, c.mPercent, kLightCyan);
+  const bool single = c.split.empty();
   for (int i = 0; i < 5; ++i) {
-    const int row = 19 + i;
-    const auto& [label, sole, split] = std::tie(rows[i][0], rows[i][1], rows[i][2]);
-    expectText(7, row, label, kLightRed);
-    expectText(7 + static_cast<int>(label.size()), row, sole, kLightCyan);
-    EXPECT_EQ(textAt(52, row, 1), "$");
-    expectText(65, row, split, kLightRed);
-    expectText(72, row, std::string(9, ' '), kLightCyan);
+    if (single) {
+      figure(61, 17 + i, c.sole[i], kLightCyan);
+    } else {
+      figure(52, 19 + i, c.sole[i], kLightCyan, 1);
+      figure(65, 19 + i, c.split[i], kLightRed);
+    }
   }
-  expectText(1, 18, std::string(80, ' '), kLightCyan);
-  expectText(1, 24, std::string(80, ' '), kLightCyan);
-  EXPECT_EQ(currentAttribute(), kLightRed);
-}
-
-TEST_F(QuickCalculation, FullAnalysisOfTheSecondWorkedHighIncomeCase) {
-  chooseQuickCalculation();
-  typeEntries({"2500", "50", "0", "1500", "25", "0", "4", "2"});
-  session.keys().press('x');
-  runToResults();
-
-  EXPECT_EQ(textAt(67, 4, 9), "$3925.00 ");
-  const char* totals[] = {"$329", "$493", "$616", "$693", "$810"};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(textAt(65, 6 + i, 5), totals[i] + std::string(" "));
-  EXPECT_EQ(textAt(65, 14, 7), "62.42% ");
-  EXPECT_EQ(textAt(65, 15, 7), "37.58% ");
-  const char* sole[] = {"$205.21", "$307.82", "$384.77", "$432.87", "$505.59"};
-  const char* split[] = {"$102.61", "$153.91", "$192.39", "$216.43", "$252.80"};
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(textAt(52, 19 + i, 8), sole[i] + std::string(" ")) << "row " << 19 + i;
-    EXPECT_EQ(textAt(65, 19 + i, 8), split[i] + std::string(" ")) << "row " << 19 + i;
-  }
-}
-
-TEST_F(QuickCalculation, ExactlyTwoThousandWithNoChildWithThePayerGivesTheSingleColumnList) {
-  chooseQuickCalculation();
-  typeEntries({"2000", "0", "0", "0", "0", "0", "1", "0"});
-  session.keys().press('x');
-  runToResults();
-
-  EXPECT_EQ(textAt(13, 6, 57), " Total Support per week for One Child is:           $268 ");
-  EXPECT_EQ(textAt(65, 14, 8), "100.00% ");
-  EXPECT_EQ(textAt(65, 15, 6), "0.00% ");
-  expectText(1, 17 + 5, std::string(80, ' '), kLightCyan);  // row 22: below the list
-  const std::vector<std::pair<std::string, std::string>> rows = {
-      {"   Support Order for One child", ".................$268.47"},
-      {"   Support Order for Two Children", "..............$402.70"},
-      {"   Support Order for Three Children", "............$503.37"},
-      {"   Support Order for Four Children", ".............$566.30"},
-      {"   Support Order for Five or more Children", ".....$661.43"},
-  };
-  for (int i = 0; i < 5; ++i) {
-    const int row = 17 + i;
-    const auto& [label, sole] = rows[i];
-    expectText(14, row, label, kLightRed);
-    expectText(14 + static_cast<int>(label.size()), row, sole + " ", kLightCyan);
-    EXPECT_EQ(textAt(61, row, 1), "$");
-  }
-  EXPECT_EQ(textAt(1, 17, 80).find("SUPPORT AMOUNTS"), std::string::npos) << "no heading";
-  EXPECT_EQ(currentAttribute(), kLightRed);
-}
-
-TEST_F(QuickCalculation, NoChildrenButSomeWithThePayerLeavesTheSplitAmountsWithoutResult) {
-  chooseQuickCalculation();
-  typeEntries({"2000", "0", "0", "0", "0", "0", "0", "1"});
-  session.keys().press('x');
-  runToResults();
-
-  for (int row = 19; row <= 23; ++row) {
-    EXPECT_EQ(textAt(52, row, 1), "$") << "the sole amount stands: row " << row;
-    expectText(65, row, "Does not Apply", kLightRed);
-    EXPECT_EQ(textAt(79, row, 2), "  ");
-  }
-  EXPECT_EQ(textAt(52, 19, 8), "$268.47 ");
   EXPECT_FALSE(showsNonFinite());
+  EXPECT_EQ(currentAttribute(), kLightRed);
 }
+
+const std::vector<std::string> kTotalsAtTwoThousand = {"$268", "$403", "$503", "$566", "$661"};
+const std::vector<std::string> kSoleAtTwoThousand = {"$268.47", "$402.70", "$503.37", "$566.30",
+                                                     "$661.43"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FullAnalysis,
+    ::testing::Values(HighIncomeCase{"WorkedCaseFive",
+                                     kWorkedCase5,
+                                     "$2000.00",
+                                     kTotalsAtTwoThousand,
+                                     "75.00%",
+                                     "25.00%",
+                                     {"$201.35", "$302.02", "$377.53", "$424.72", "$496.08"},
+                                     {"$134.23", "$201.35", "$251.69", "$283.15", "$330.72"}},
+                      HighIncomeCase{"WorkedCaseSix",
+                                     {"2500", "50", "0", "1500", "25", "0", "4", "2"},
+                                     "$3925.00",
+                                     {"$329", "$493", "$616", "$693", "$810"},
+                                     "62.42%",
+                                     "37.58%",
+                                     {"$205.21", "$307.82", "$384.77", "$432.87", "$505.59"},
+                                     {"$102.61", "$153.91", "$192.39", "$216.43", "$252.80"}},
+                      HighIncomeCase{"ExactlyTwoThousandNoneWithThePayer",
+                                     {"2000", "0", "0", "0", "0", "0", "1", "0"},
+                                     "$2000.00",
+                                     kTotalsAtTwoThousand,
+                                     "100.00%",
+                                     "0.00%",
+                                     kSoleAtTwoThousand,
+                                     {}},
+                      // Figures for which the arithmetic has no result.
+                      HighIncomeCase{"NoChildrenButSomeWithThePayer",
+                                     {"2000", "0", "0", "0", "0", "0", "0", "1"},
+                                     "$2000.00",
+                                     kTotalsAtTwoThousand,
+                                     "100.00%",
+                                     "0.00%",
+                                     kSoleAtTwoThousand,
+                                     std::vector<std::string>(5, "Does not Apply")}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(QuickCalculation, AKeyWithoutACharacterAtTheNoteAlsoAnswersTheExitDialogsFirstWait) {
   chooseQuickCalculation();
@@ -465,21 +398,20 @@ TEST_F(QuickCalculation, NumbersTypedAheadOnOneLineFillTheNextEntries) {
 TEST_F(QuickCalculation, EnterAloneLeavesTheEntryWaitingAtColumnOneOfTheNextRow) {
   chooseQuickCalculation();
   session.keys().press(keys::kEnter);
+  const std::size_t afterEnterAlone = session.keys().scripted();
   session.keys().type("6001\b");
+  const std::size_t afterBackspace = session.keys().scripted();
   typeLines({"", "20", "10", "400", "10", "0", "2", "0"});
   runToResults();
 
-  // Frames 0 and 1 wait at the opening screen and the main menu, frame 2 at
-  // the first entry, frame 3 after Enter alone.
-  const Frame& afterEnter = session.keys().frames()[3];
+  const Frame& afterEnter = session.keys().waits().at(afterEnterAlone);
   EXPECT_EQ(afterEnter.cursor.row, 3);
   EXPECT_EQ(afterEnter.cursor.col, 0);
   EXPECT_EQ(rowText(afterEnter.video, 2, 45, 35), "$ " + std::string(33, ' '));
   EXPECT_EQ(rowText(afterEnter.video, 3), std::string(80, ' ')) << "the line end changes nothing";
-  // After "6001" and Backspace.
-  const Frame& afterBackspace = session.keys().frames()[8];
-  EXPECT_EQ(rowText(afterBackspace.video, 3, 0, 5), "600  ");
-  EXPECT_EQ(afterBackspace.cursor.col, 3);
+  const Frame& taken = session.keys().waits().at(afterBackspace);
+  EXPECT_EQ(rowText(taken.video, 3, 0, 5), "600  ");
+  EXPECT_EQ(taken.cursor.col, 3);
 
   expectText(1, 4, "600      ", kGrey);
   expectText(10, 4, "Medical Insurance..........", kLightRed);
@@ -488,13 +420,15 @@ TEST_F(QuickCalculation, EnterAloneLeavesTheEntryWaitingAtColumnOneOfTheNextRow)
 
 TEST_F(QuickCalculation, RefusedEntriesAreTypedAgainAtTheirOwnPlace) {
   chooseQuickCalculation();
-  typeLines({"abc", "600", "1,250", "20", "12abc", "10", "INF", "400", "-NAN", "10", "1e999", "0",
-             "NAN", "2", "+INF 3", "0"});
+  typeLines({"abc"});
+  const std::size_t afterRefusal = session.keys().scripted();
+  typeLines({"600", "1,250", "20", "12abc", "10", "INF", "400", "-NAN", "10", "1e999", "0", "NAN",
+             "2", "+INF 3", "0"});
   runToResults();
 
   EXPECT_EQ(session.keys().beeps(), 8);
   // The wait after "abc" and Enter: the echo is gone, the cursor back after "$ ".
-  const Frame& retry = session.keys().frames()[2 + 4];
+  const Frame& retry = session.keys().waits().at(afterRefusal);
   EXPECT_EQ(retry.cursor.row, 2);
   EXPECT_EQ(retry.cursor.col, 47);
   EXPECT_EQ(rowText(retry.video, 2, 45, 35), "$ " + std::string(33, ' '));

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstring>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "bios_keys.h"
+#include "golden_screens.h"
 #include "session.h"
 
 namespace quellmark {
@@ -19,14 +21,10 @@ using harness::Session;
 using harness::typed;
 using harness::operator+;
 
-constexpr unsigned char kShade = 176;
-constexpr unsigned char kBackdrop = 0x38;
-constexpr unsigned char kInterior = 0x70;
 constexpr unsigned char kCaption = 0x03;
 constexpr CursorShape kEditing{4, 7};
 constexpr CursorShape kRefused{0, 4};
 constexpr CursorShape kNormal{6, 7};
-const std::string kAcceptPrompt = "[Press ENTER to Accept, any other key to Edit]";
 
 std::string blanks(std::size_t count) {
   return std::string(count, ' ');
@@ -37,10 +35,41 @@ std::string padded(std::string text, std::size_t width) {
   return text;
 }
 
-template <std::size_t N>
-void makeStale(char (&text)[N]) {
-  std::memset(text, 'Q', N - 1);
-  text[N - 1] = '\0';
+// The ten strings in the order of the form: each with the width of its
+// field, and the window row and column of the field's first cell.
+struct WorksheetField {
+  const char* name;
+  std::span<char> (*of)(m6::Worksheet& sheet);
+  std::size_t width;
+  int row, col;
+};
+
+const WorksheetField kFields[] = {
+    {"court", [](m6::Worksheet& s) { return std::span<char>(s.court); }, 44, 4, 14},
+    {"cause", [](m6::Worksheet& s) { return std::span<char>(s.cause); }, 38, 6, 20},
+    {"county", [](m6::Worksheet& s) { return std::span<char>(s.county); }, 15, 8, 34},
+    {"matter", [](m6::Worksheet& s) { return std::span<char>(s.matter); }, 40, 11, 18},
+    {"pet", [](m6::Worksheet& s) { return std::span<char>(s.pet); }, 39, 13, 19},
+    {"resp", [](m6::Worksheet& s) { return std::span<char>(s.resp); }, 39, 15, 19},
+    {"chldrn", [](m6::Worksheet& s) { return std::span<char>(s.chldrn); }, 41, 17, 17},
+    {"month", [](m6::Worksheet& s) { return std::span<char>(s.month); }, 8, 19, 10},
+    {"day", [](m6::Worksheet& s) { return std::span<char>(s.day); }, 2, 19, 25},
+    {"year", [](m6::Worksheet& s) { return std::span<char>(s.year); }, 4, 19, 35},
+};
+
+const WorksheetField& field(std::string_view name) {
+  return *std::find_if(std::begin(kFields), std::end(kFields),
+                       [&](const WorksheetField& f) { return f.name == name; });
+}
+
+// The editing cursor on a cell of a field: the window's interior starts at
+// screen row 2, column 10.
+HardwareCursor editing(std::string_view name, int cell = 0, CursorShape shape = kEditing) {
+  return {field(name).row + 2, field(name).col + 10 + cell, shape};
+}
+
+std::string text(m6::Worksheet& sheet, const WorksheetField& f) {
+  return f.of(sheet).data();
 }
 
 // The worksheet entered as the main loop enters it, over the notice and
@@ -59,16 +88,11 @@ harness::Outcome runWorksheet(Session& session, m6::Worksheet& sheet) {
 class WorksheetTest : public ::testing::Test {
  protected:
   WorksheetTest() {
-    makeStale(sheet.court);
-    makeStale(sheet.cause);
-    makeStale(sheet.county);
-    makeStale(sheet.matter);
-    makeStale(sheet.pet);
-    makeStale(sheet.resp);
-    makeStale(sheet.chldrn);
-    makeStale(sheet.month);
-    makeStale(sheet.day);
-    makeStale(sheet.year);
+    for (const WorksheetField& f : kFields) {
+      const std::span<char> stale = f.of(sheet);
+      std::memset(stale.data(), 'Q', stale.size() - 1);
+      stale.back() = '\0';
+    }
   }
 
   harness::Outcome run() { return runWorksheet(session, sheet); }
@@ -77,95 +101,32 @@ class WorksheetTest : public ::testing::Test {
     for (int i = 0; i < times; ++i) keys().press(keys::kEnter);
   }
   ScriptedTerminal& keys() { return session.keys(); }
-  // The page as it was at the program's n-th wait for a key; the exploding
-  // animation shows the page at each of its pauses before that.
-  const Frame& atWait(int n) {
-    return session.keys().frames().at(static_cast<std::size_t>(session.keys().pauses() + n));
-  }
+  // The page as it was at the program's n-th wait for a key, which takes
+  // the n-th key of the script.
+  const Frame& atWait(int n) { return session.keys().waits().at(static_cast<std::size_t>(n)); }
 
   Session session;
   m6::Worksheet sheet;
 };
 
+// The form over the backdrop as the golden of its first wait has it.
 TEST_F(WorksheetTest, ExplodingWindowWithTheFormOverTheCyanBackdrop) {
   run();
   EXPECT_EQ(keys().pauses(), 5) << "the 11 frames of a 21-row window, paused after every second";
-  const Pc& page = session.pc();
-  for (int row : {0, 24}) {
-    for (int col = 0; col < kScreenCols; ++col) {
-      EXPECT_EQ(page.at(row, col), (Cell{kShade, kBackdrop})) << row << "," << col;
-    }
-  }
-  for (int row = 1; row <= 23; ++row) {
-    for (int col : {0, 8, 71, 79}) {
-      EXPECT_EQ(page.at(row, col), (Cell{kShade, kBackdrop})) << row << "," << col;
-    }
-  }
-
-  EXPECT_EQ(session.text(1, 9, 62), "\xC9" + std::string(60, '\xCD') + "\xBB");
-  EXPECT_EQ(session.text(23, 9, 62), "\xC8" + std::string(60, '\xCD') + "\xBC");
-  EXPECT_TRUE(session.attrRun(1, 9, 62, 7));
-  EXPECT_TRUE(session.attrRun(23, 9, 62, 7));
-  for (int row = 2; row <= 22; ++row) {
-    EXPECT_EQ(page.at(row, 9), (Cell{186, 7})) << row;
-    EXPECT_EQ(page.at(row, 70), (Cell{186, 7})) << row;
-    EXPECT_TRUE(session.attrRun(row, 10, 60, kInterior)) << row;
-  }
-
-  // The interior, row by row, from the window-relative positions of the
-  // texts and fields.
-  std::vector<std::string> interior(21, blanks(60));
-  auto put = [&](int row, int col, const std::string& text) {
-    interior[static_cast<std::size_t>(row)].replace(static_cast<std::size_t>(col), text.size(),
-                                                    text);
-  };
-  auto underscores = [](std::size_t n) { return std::string(n, '_'); };
-  put(1, 6, "WORKSHEET INFORMATION (Please Use Capital Letters)");
-  put(2, 1, std::string(59, '*'));
-  put(3, 3, "1. The complete name of the Court in which this case was");
-  put(4, 7, "filed: " + underscores(44));
-  put(6, 3, "2. Cause Number: " + underscores(38));
-  put(8, 3, "3. County in which case filed: " + underscores(15));
-  put(10, 3, "4. Type of Case (ex. Support, Paternity, Dissolution of ");
-  put(11, 7, "Marriage): " + underscores(40));
-  put(12, 3, "5. Full name of the ");
-  put(13, 7, "Petitioner: " + underscores(39));
-  put(14, 3, "6. Full name of the ");
-  put(15, 7, "Respondent: " + underscores(39));
-  put(16, 3, "7. Full names of the ");
-  put(17, 7, "Children: " + underscores(41));
-  put(18, 3, "8. Date Case was Filed- ");
-  put(19, 3, "Month: " + underscores(8));
-  put(19, 20, "Day: " + underscores(2));
-  put(19, 29, "Year: " + underscores(4));
-  for (int row = 0; row < 21; ++row) {
-    EXPECT_EQ(session.text(row + 2, 10, 60), interior[static_cast<std::size_t>(row)]) << row;
-  }
-  // The field cells sit where the layout puts them on the screen.
-  EXPECT_EQ(session.text(6, 24, 44), underscores(44));
-  EXPECT_EQ(session.text(21, 45, 4), underscores(4));
-  EXPECT_EQ(session.pc().cursor, (HardwareCursor{6, 24, kEditing}));
+  const harness::GoldenComparison golden = harness::compareWithKeptGolden(
+      "worksheet-empty-form", session.pc().video, session.pc().cursor);
+  EXPECT_TRUE(golden.same) << golden.differences;
 }
 
 TEST_F(WorksheetTest, EnterEverywhereLeavesBlanksOfEachWidth) {
   enter(11);
   run();
   const Frame& prompt = atWait(10);
-  EXPECT_EQ(rowText(prompt.video, 24, 0, 46), kAcceptPrompt);
-  for (int col = 0; col < 46; ++col) EXPECT_EQ(prompt.video[24 * 80 + col].attr, kInterior);
-  EXPECT_EQ(prompt.video[24 * 80 + 46], (Cell{kShade, kBackdrop}));
-  EXPECT_EQ(prompt.cursor, (HardwareCursor{kScreenRows, kScreenCols, kNormal})) << "hidden";
+  const harness::GoldenComparison golden =
+      harness::compareWithKeptGolden("accept-prompt", prompt.video, prompt.cursor);
+  EXPECT_TRUE(golden.same) << golden.differences;
 
-  EXPECT_EQ(std::string(sheet.court), blanks(44));
-  EXPECT_EQ(std::string(sheet.cause), blanks(38));
-  EXPECT_EQ(std::string(sheet.county), blanks(15));
-  EXPECT_EQ(std::string(sheet.matter), blanks(40));
-  EXPECT_EQ(std::string(sheet.pet), blanks(39));
-  EXPECT_EQ(std::string(sheet.resp), blanks(39));
-  EXPECT_EQ(std::string(sheet.chldrn), blanks(41));
-  EXPECT_EQ(std::string(sheet.month), blanks(8));
-  EXPECT_EQ(std::string(sheet.day), blanks(2));
-  EXPECT_EQ(std::string(sheet.year), blanks(4));
+  for (const WorksheetField& f : kFields) EXPECT_EQ(text(sheet, f), blanks(f.width)) << f.name;
 
   EXPECT_EQ(session.text(0), "STATE OF INDIANA" + blanks(21) + "IN THE " + blanks(36));
   EXPECT_TRUE(session.attrRun(0, 0, 80, kCaption));
@@ -185,9 +146,8 @@ TEST_F(WorksheetTest, EscapeInTheFirstFieldLeavesTheOthersEmpty) {
   keys().press(keys::kEscape);
   run();
   EXPECT_EQ(std::string(sheet.court), blanks(44));
-  for (const char* text : {sheet.cause, sheet.county, sheet.matter, sheet.pet, sheet.resp,
-                           sheet.chldrn, sheet.month, sheet.day, sheet.year}) {
-    EXPECT_STREQ(text, "");
+  for (const WorksheetField& f : std::span(kFields).subspan(1)) {
+    EXPECT_EQ(text(sheet, f), "") << f.name;
   }
   EXPECT_EQ(session.text(2, 0, 11), "COUNTY OF  ");
   EXPECT_TRUE(session.attrRun(2, 0, 10, kCaption));
@@ -269,14 +229,14 @@ TEST_F(WorksheetTest, UpAndShiftTabGoBackAndStayOnTheFirstField) {
   keys().type("9");
   keys().press({keys::kTab, keys::kShiftTab, keys::kUp, keys::kEscape});
   run();
-  EXPECT_EQ(atWait(3).cursor, (HardwareCursor{6, 24, kEditing})) << "Up on the first field";
+  EXPECT_EQ(atWait(3).cursor, editing("court")) << "Up on the first field";
   EXPECT_EQ(rowText(atWait(3).video, 6, 24, 3), "AB_");
-  EXPECT_EQ(atWait(5).cursor, (HardwareCursor{6, 24, kEditing})) << "Shift-Tab on the first";
+  EXPECT_EQ(atWait(5).cursor, editing("court")) << "Shift-Tab on the first";
   EXPECT_EQ(rowText(atWait(5).video, 6, 24, 3), "XB_");
-  EXPECT_EQ(atWait(6).cursor, (HardwareCursor{8, 30, kEditing}));
-  EXPECT_EQ(atWait(8).cursor, (HardwareCursor{10, 44, kEditing})) << "Tab to the county";
-  EXPECT_EQ(atWait(9).cursor, (HardwareCursor{8, 30, kEditing})) << "Shift-Tab from the county";
-  EXPECT_EQ(atWait(10).cursor, (HardwareCursor{6, 24, kEditing})) << "Up from the cause number";
+  EXPECT_EQ(atWait(6).cursor, editing("cause"));
+  EXPECT_EQ(atWait(8).cursor, editing("county")) << "Tab to the county";
+  EXPECT_EQ(atWait(9).cursor, editing("cause")) << "Shift-Tab from the county";
+  EXPECT_EQ(atWait(10).cursor, editing("court")) << "Up from the cause number";
   EXPECT_EQ(std::string(sheet.court), padded("XB", 44));
   EXPECT_EQ(std::string(sheet.cause), padded("9", 38));
 }
@@ -295,7 +255,7 @@ TEST_F(WorksheetTest, AnotherKeyAtThePromptEditsAgainWithBlanksAsUnderscores) {
   const Frame& again = atWait(18);
   EXPECT_EQ(rowText(again.video, 24, 0, 46), std::string(46, '\xB0')) << "the prompt is closed";
   EXPECT_EQ(rowText(again.video, 6, 24, 44), "A_B" + std::string(41, '_'));
-  EXPECT_EQ(again.cursor, (HardwareCursor{6, 24, kEditing}));
+  EXPECT_EQ(again.cursor, editing("court"));
   // Without a drawing pass, a field is shown afresh only when it is entered.
   EXPECT_EQ(rowText(again.video, 8, 30, 38), "C  D" + std::string(34, '_'));
   EXPECT_EQ(rowText(atWait(19).video, 8, 30, 38), "C__D" + std::string(34, '_'));
@@ -322,11 +282,12 @@ TEST_F(WorksheetTest, The45thCharacterOfTheCourtIsRefused) {
   keys().press(keys::kEscape);
   run();
   EXPECT_EQ(keys().beeps(), 2) << "X and Z; Y and Enter were typed ahead and dropped";
-  EXPECT_EQ(atWait(43).cursor, (HardwareCursor{6, 67, kEditing}));
-  EXPECT_EQ(atWait(44).cursor, (HardwareCursor{6, 67, kEditing})) << "the end position";
-  EXPECT_EQ(atWait(45).cursor, (HardwareCursor{6, 67, kRefused}));
-  EXPECT_EQ(atWait(46).cursor, (HardwareCursor{6, 67, kRefused}));
-  EXPECT_EQ(atWait(47).cursor, (HardwareCursor{6, 67, kEditing})) << "Left onto the last cell";
+  // The last cell and the end position show the cursor on the last cell.
+  EXPECT_EQ(atWait(43).cursor, editing("court", 43));
+  EXPECT_EQ(atWait(44).cursor, editing("court", 43)) << "the end position";
+  EXPECT_EQ(atWait(45).cursor, editing("court", 43, kRefused));
+  EXPECT_EQ(atWait(46).cursor, editing("court", 43, kRefused));
+  EXPECT_EQ(atWait(47).cursor, editing("court", 43)) << "Left onto the last cell";
   EXPECT_EQ(std::string(sheet.court), court);
 }
 
@@ -372,10 +333,10 @@ TEST_F(WorksheetTest, CursorShapesFromFieldToPromptToCaption) {
   enter(10);
   enter(1);
   run();
-  EXPECT_EQ(atWait(0).cursor, (HardwareCursor{6, 24, kEditing}));
-  EXPECT_EQ(atWait(1).cursor, (HardwareCursor{6, 25, kEditing}));
-  EXPECT_EQ(atWait(2).cursor, (HardwareCursor{8, 30, kEditing}));
-  EXPECT_EQ(atWait(10).cursor, (HardwareCursor{21, 45, kEditing})) << "the year";
+  EXPECT_EQ(atWait(0).cursor, editing("court"));
+  EXPECT_EQ(atWait(1).cursor, editing("court", 1));
+  EXPECT_EQ(atWait(2).cursor, editing("cause"));
+  EXPECT_EQ(atWait(10).cursor, editing("year"));
   // Back where it was before the field: parked off the page by the window.
   EXPECT_EQ(atWait(11).cursor, (HardwareCursor{kScreenRows, kScreenCols, kNormal}));
   EXPECT_EQ(atWait(12).cursor.shape, kNormal) << "the caption";
@@ -411,22 +372,13 @@ TEST(WorksheetStrings, RandomKeysNeverOverrunAString) {
       }
     }
     runWorksheet(session, sheet);
-    const auto check = [](std::string_view name, const char* text, std::size_t size,
-                          std::size_t width) {
-      const auto length = static_cast<std::size_t>(std::find(text, text + size, '\0') - text);
-      EXPECT_LT(length, size) << name;
-      EXPECT_TRUE(length == 0 || length == width) << name << " " << length;
-    };
-    check("court", sheet.court, sizeof sheet.court, 44);
-    check("cause", sheet.cause, sizeof sheet.cause, 38);
-    check("county", sheet.county, sizeof sheet.county, 15);
-    check("matter", sheet.matter, sizeof sheet.matter, 40);
-    check("pet", sheet.pet, sizeof sheet.pet, 39);
-    check("resp", sheet.resp, sizeof sheet.resp, 39);
-    check("chldrn", sheet.chldrn, sizeof sheet.chldrn, 41);
-    check("month", sheet.month, sizeof sheet.month, 8);
-    check("day", sheet.day, sizeof sheet.day, 2);
-    check("year", sheet.year, sizeof sheet.year, 4);
+    for (const WorksheetField& f : kFields) {
+      const std::span<char> string = f.of(sheet);
+      const auto length =
+          static_cast<std::size_t>(std::ranges::find(string, '\0') - string.begin());
+      EXPECT_LT(length, string.size()) << f.name;
+      EXPECT_TRUE(length == 0 || length == f.width) << f.name << " " << length;
+    }
   }
 }
 
@@ -441,22 +393,22 @@ TEST(WorksheetInTheMainLoop, ChoiceTwoShowsTheCaptionThenTheNextPass) {
   keys.press({'x', keys::kDown, keys::kEnter, keys::kEscape});
   ASSERT_TRUE(session.runProgram().waiting());
 
-  const auto& frames = keys.frames();
+  const auto& waits = keys.waits();
   const auto isCaption = [](const Frame& frame) {
     return rowText(frame.video, 0, 0, 16) == "STATE OF INDIANA";
   };
-  const auto first = std::find_if(frames.begin(), frames.end(), isCaption);
-  ASSERT_NE(first, frames.end());
+  const auto first = std::find_if(waits.begin(), waits.end(), isCaption);
+  ASSERT_NE(first, waits.end());
   EXPECT_EQ(rowText(first->video, 2, 0, 25), "COUNTY OF Marion         ");
   EXPECT_EQ(first->video[2 * 80 + 25].attr, 7);
   // A key, and the next pass draws the opening screen and waits again.
-  ASSERT_NE(first + 1, frames.end());
+  ASSERT_NE(first + 1, waits.end());
   EXPECT_EQ(rowText(first[1].video, 22, 33, 12), " HIT ANY KEY");
   EXPECT_EQ(rowText(first[1].video, 0), std::string(80, '\xB0'));
 
   // The second worksheet empties the strings again, and its clear uses the
   // colours the first caption left.
-  EXPECT_TRUE(isCaption(frames.back()));
+  EXPECT_TRUE(isCaption(waits.back()));
   EXPECT_EQ(session.text(2, 0, 25), "COUNTY OF " + blanks(15));
   EXPECT_EQ(session.attr(2, 10), kCaption);
   EXPECT_EQ(session.attr(24, 79), kCaption);

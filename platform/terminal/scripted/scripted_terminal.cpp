@@ -37,9 +37,12 @@ void ScriptedTerminal::present(const VideoPage& page, const HardwareCursor& curs
 }
 
 void ScriptedTerminal::waitForKeys(std::deque<KeyCode>& queue) {
+  // The PC shows its page before it waits.
+  waits_.push_back(frames_.empty() ? Frame{} : frames_.back());
   if (script_.empty()) throw ScriptEnded{};
   queue.insert(queue.end(), script_.front().begin(), script_.front().end());
   script_.pop_front();
+  ++taken_;
 }
 
 bool ScriptedTerminal::pollKeys(std::deque<KeyCode>&) {

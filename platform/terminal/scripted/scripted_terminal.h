@@ -37,7 +37,14 @@ class ScriptedTerminal : public Terminal {
   void beep() override { ++beeps_; }
   void sleepFor(std::chrono::microseconds duration) override;
 
+  // Every page presented: at each wait for keys, at each pause of the
+  // animation, and wherever else the program shows its page.
   const std::vector<Frame>& frames() const { return frames_; }
+  // The page at each wait for keys, the last one included: wait n takes the
+  // n-th group of the script, so waits()[scripted()] is the page at the
+  // first wait after the keys scripted so far.
+  const std::vector<Frame>& waits() const { return waits_; }
+  std::size_t scripted() const { return taken_ + script_.size(); }
   int beeps() const { return beeps_; }
   int pauses() const { return pauses_; }
   std::chrono::microseconds pausedFor() const { return pausedFor_; }
@@ -45,7 +52,9 @@ class ScriptedTerminal : public Terminal {
 
  private:
   std::deque<std::vector<KeyCode>> script_;
+  std::size_t taken_ = 0;
   std::vector<Frame> frames_;
+  std::vector<Frame> waits_;
   int beeps_ = 0;
   int pauses_ = 0;
   std::chrono::microseconds pausedFor_{0};

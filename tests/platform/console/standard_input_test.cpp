@@ -62,16 +62,16 @@ TEST(StandardInput, BackspaceTakesBackTheLastCharacterAndItsEcho) {
     scanf(" %lf", &value);
   });
   EXPECT_EQ(value, 7);
-  const auto& frames = session.keys().frames();
-  ASSERT_EQ(frames.size(), 7u);
-  // Frame 1 waits after the Backspace on the empty line, frame 3 after "19",
-  // frame 5 after both Backspaces.
-  EXPECT_EQ(frames[1].cursor, frames[0].cursor);
-  EXPECT_EQ(rowText(frames[3].video, 2, 47, 3), "19x");
-  EXPECT_EQ(rowText(frames[5].video, 2, 47, 3), "xxx");
-  EXPECT_EQ(frames[5].video[2 * 80 + 47].attr, kYellowOnBlue) << "the cell as it was";
-  EXPECT_EQ(frames[5].cursor.row, 2);
-  EXPECT_EQ(frames[5].cursor.col, 47);
+  const auto& waits = session.keys().waits();
+  ASSERT_EQ(waits.size(), 7u);
+  // Wait 1 comes after the Backspace on the empty line, wait 3 after "19",
+  // wait 5 after both Backspaces.
+  EXPECT_EQ(waits[1].cursor, waits[0].cursor);
+  EXPECT_EQ(rowText(waits[3].video, 2, 47, 3), "19x");
+  EXPECT_EQ(rowText(waits[5].video, 2, 47, 3), "xxx");
+  EXPECT_EQ(waits[5].video[2 * 80 + 47].attr, kYellowOnBlue) << "the cell as it was";
+  EXPECT_EQ(waits[5].cursor.row, 2);
+  EXPECT_EQ(waits[5].cursor.col, 47);
   EXPECT_EQ(session.text(2, 47, 3), "7xx");
 }
 
@@ -88,8 +88,8 @@ TEST(StandardInput, EnterAloneMovesToTheNextRowAndTheEntryStillWaits) {
   EXPECT_EQ(value, -1);
   EXPECT_EQ(session.pc().cursor.row, 4);
   EXPECT_EQ(session.pc().cursor.col, 0);
-  EXPECT_EQ(session.keys().frames()[1].cursor.row, 3);
-  EXPECT_EQ(session.keys().frames()[1].cursor.col, 0);
+  EXPECT_EQ(session.keys().waits()[1].cursor.row, 3);
+  EXPECT_EQ(session.keys().waits()[1].cursor.col, 0);
 }
 
 TEST(StandardInput, SeveralNumbersOnOneLineFillTheNextReadsWithoutWaiting) {
@@ -112,7 +112,7 @@ TEST(StandardInput, SeveralNumbersOnOneLineFillTheNextReadsWithoutWaiting) {
   EXPECT_EQ(fourth, -1);
   EXPECT_TRUE(outcome.waiting()) << "the fourth read waits for a line of its own";
   // One wait per key typed, then the fourth read's.
-  EXPECT_EQ(session.keys().frames().size(), 11u);
+  EXPECT_EQ(session.keys().waits().size(), 11u);
   EXPECT_EQ(session.text(2, 47, 10), "1000 50 3 ");
   EXPECT_EQ(session.text(3, 39, 5), "     ") << "nothing echoed where later reads began";
   EXPECT_EQ(session.pc().cursor.row, 5);
@@ -134,7 +134,7 @@ TEST_P(RefusedLine, BeepsClearsTheEchoAndWaitsAgainWhereTheReadBegan) {
   EXPECT_EQ(value, 42) << "the line with the refused entry is dropped, 7 included";
   EXPECT_EQ(session.keys().beeps(), 1);
   const std::size_t keysOfLine = GetParam().size() + 3;
-  const Frame& retry = session.keys().frames()[keysOfLine];
+  const Frame& retry = session.keys().waits()[keysOfLine];
   EXPECT_EQ(rowText(retry.video, 2, 47, 20), std::string(20, 'x'));
   EXPECT_EQ(retry.video[2 * 80 + 47].attr, kYellowOnBlue);
   EXPECT_EQ(retry.cursor.row, 2);
@@ -162,7 +162,7 @@ TEST(StandardInput, ARefusedEntryLeftByTheLineBeforeClearsOnlyItsOwnPart) {
   EXPECT_EQ(second, 50);
   EXPECT_EQ(session.keys().beeps(), 1);
   EXPECT_EQ(session.text(2, 47, 9), "1000     ");
-  const Frame& retry = session.keys().frames()[9];
+  const Frame& retry = session.keys().waits()[9];
   EXPECT_EQ(retry.cursor.row, 3);
   EXPECT_EQ(retry.cursor.col, 41) << "right after its own \"$ \"";
   EXPECT_EQ(session.text(3, 39, 6), "$ 50  ");

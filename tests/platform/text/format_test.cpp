@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace quellmark {
 namespace {
 
@@ -18,6 +20,18 @@ TEST(Format, FixedPointRoundsTheBinaryValueHalfToEven) {
       {"$%.0lf", 268.466, "$268"},
   };
   for (const Case& c : cases) EXPECT_EQ(format(c.format, c.value), c.expected) << c.format;
+}
+
+// The C library's "%.*f" is the measure, to the last of a huge value's digits.
+TEST(Format, FixedPointWritesEveryDigitAsTheCLibraryDoes) {
+  for (const double value :
+       {1e16, 123456789012345678.0, -1e300, 1.7976931348623157e308, 4.9e-324, -0.0, 2.675, 1.005}) {
+    for (const int precision : {0, 2}) {
+      char expected[400];
+      std::snprintf(expected, sizeof expected, "%.*f", precision, value);
+      EXPECT_EQ(fixedPoint(value, precision), expected) << value;
+    }
+  }
 }
 
 TEST(Format, PercentThatStartsNoConversionWritesTheRestUnchanged) {

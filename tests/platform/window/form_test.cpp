@@ -40,14 +40,14 @@ TEST(TextField, RunsAtOnceAndPutsTheCursorBack) {
 
   // While editing: the prompt in the window's colours, the cells in the
   // field's, a held blank shown as the fill, the cursor a lower half-block.
-  const Frame& first = session.keys().frames().at(0);
+  const Frame& first = session.keys().waits().at(0);
   EXPECT_EQ(harness::rowText(first.video, 4, 13, 12), "Name: ab_d__");
   EXPECT_EQ(first.video[4 * 80 + 18].attr, kWindowAttr);
   EXPECT_EQ(first.video[4 * 80 + 19].attr, kFieldAttr);
   EXPECT_EQ(first.video[4 * 80 + 24].attr, kFieldAttr);
   EXPECT_EQ(first.video[4 * 80 + 25].attr, kWindowAttr);
   EXPECT_EQ(first.cursor, (HardwareCursor{4, 19, {4, 7}}));
-  EXPECT_EQ(session.keys().frames().at(1).cursor, (HardwareCursor{4, 20, {4, 7}}));
+  EXPECT_EQ(session.keys().waits().at(1).cursor, (HardwareCursor{4, 20, {4, 7}}));
   EXPECT_EQ(session.text(4, 19, 6), "Xb_d__");
   EXPECT_EQ(session.pc().cursor, (HardwareCursor{20, 5, {6, 7}}));
 }
@@ -58,13 +58,13 @@ TEST(TextField, HelpKeyShowsTheMessageOnTheBottomRowUntilAKey) {
   char buffer[6] = "";
   session.keys().press({keys::kF1, *keys::keyForCharacter('q'), keys::kEnter});
   session.run([&] { runField(w, buffer, 5, "Type the full name"); });
-  const auto& frames = session.keys().frames();
-  ASSERT_EQ(frames.size(), 3u);
-  EXPECT_EQ(harness::rowText(frames[1].video, 24, 0, 19), "Type the full name ");
-  for (int col = 0; col < 18; ++col) EXPECT_EQ(frames[1].video[24 * 80 + col].attr, kWindowAttr);
-  EXPECT_EQ(frames[1].video[24 * 80 + 18], (Cell{' ', 7})) << "as wide as the text";
-  EXPECT_EQ(harness::rowText(frames[2].video, 24), std::string(80, ' ')) << "gone after the key";
-  EXPECT_EQ(frames[2].cursor, (HardwareCursor{4, 19, {4, 7}}));
+  const auto& waits = session.keys().waits();
+  ASSERT_EQ(waits.size(), 3u);
+  EXPECT_EQ(harness::rowText(waits[1].video, 24, 0, 19), "Type the full name ");
+  for (int col = 0; col < 18; ++col) EXPECT_EQ(waits[1].video[24 * 80 + col].attr, kWindowAttr);
+  EXPECT_EQ(waits[1].video[24 * 80 + 18], (Cell{' ', 7})) << "as wide as the text";
+  EXPECT_EQ(harness::rowText(waits[2].video, 24), std::string(80, ' ')) << "gone after the key";
+  EXPECT_EQ(waits[2].cursor, (HardwareCursor{4, 19, {4, 7}}));
   EXPECT_EQ(std::string(buffer), "     ") << "the key that ends the help is not typed";
 }
 
@@ -74,8 +74,8 @@ TEST(TextField, EmptyHelpShowsNothing) {
   char buffer[6] = "";
   session.keys().press({keys::kF1, keys::kEnter});
   session.run([&] { runField(w, buffer, 5); });
-  ASSERT_EQ(session.keys().frames().size(), 2u) << "no wait for a key behind F1";
-  EXPECT_EQ(session.keys().frames()[1].video, session.keys().frames()[0].video);
+  ASSERT_EQ(session.keys().waits().size(), 2u) << "no wait for a key behind F1";
+  EXPECT_EQ(session.keys().waits()[1].video, session.keys().waits()[0].video);
 }
 
 TEST(TextField, WidthOf80OrMoreIsSkippedWithItsBufferEmptied) {
@@ -87,7 +87,7 @@ TEST(TextField, WidthOf80OrMoreIsSkippedWithItsBufferEmptied) {
     EXPECT_EQ(runField(w, buffer, width), 0) << width;
     EXPECT_EQ(buffer[0], '\0') << width;
   }
-  EXPECT_TRUE(session.keys().frames().empty()) << "no key is read";
+  EXPECT_TRUE(session.keys().waits().empty()) << "no key is read";
 }
 
 TEST(TextField, WidthIsCutToWhatTheBufferHolds) {

@@ -5,57 +5,16 @@
 #include <string>
 
 #include "cp437.h"
+#include "utf8.h"
+#include "xterm_model.h"
 
 namespace quellmark {
 namespace {
 
-// xterm-256color's strings, as its terminfo entry gives them.
-std::string cup(int row, int col) {
-  return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H";
-}
-std::string hpa(int col) {
-  return "\x1b[" + std::to_string(col + 1) + "G";
-}
-std::string setaf(int colour) {
-  return colour < 8 ? "\x1b[3" + std::to_string(colour) + "m"
-                    : "\x1b[9" + std::to_string(colour - 8) + "m";
-}
-std::string setab(int colour) {
-  return "\x1b[4" + std::to_string(colour) + "m";
-}
-const std::string kSgr0 = "\x1b(B\x1b[m";
-const std::string kClear = "\x1b[H\x1b[2J";
-const std::string kCivis = "\x1b[?25l";
-const std::string kCnorm = "\x1b[?12l\x1b[?25h";
-const std::string kSmacs = "\x1b(0";
-const std::string kRmacs = "\x1b(B";
+using namespace xterm;
 
 TerminalStrings xterm256(ColourMode colours = ColourMode::kSixteen, bool utf8 = true) {
-  TerminalStrings t;
-  t.moveTo = cup;
-  t.moveToColumn = hpa;
-  t.clear = kClear;
-  t.clearKeepsColour = true;
-  t.colours = colours;
-  if (colours != ColourMode::kMonochrome) {
-    for (int c = 0; c < 16; ++c) t.foregrounds[c] = setaf(c);
-    for (int c = 0; c < 8; ++c) t.backgrounds[c] = setab(c);
-  }
-  t.bold = "\x1b[1m";
-  t.reverse = "\x1b[7m";
-  t.blink = "\x1b[5m";
-  t.normal = kSgr0;
-  t.utf8 = utf8;
-  for (int byte = 0; byte < 256; ++byte) t.narrow[byte] = utf8;
-  t.alternateOn = kSmacs;
-  t.alternateOff = kRmacs;
-  t.alternateChars = "``aaffggiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~";
-  t.hideCursor = kCivis;
-  t.showCursor = kCnorm;
-  t.showCursorBrightly = "\x1b[?12;25h";
-  t.blockCursor = "\x1b[1 q";
-  t.underlineCursor = "\x1b[3 q";
-  return t;
+  return xterm::strings(colours, utf8);
 }
 
 constexpr HardwareCursor kParked{kScreenRows, 0, {}};
@@ -161,29 +120,56 @@ TEST(FrameWriter, TheCheapestMoveBetweenChangedCells) {
 
 TEST(FrameWriter, TheCursorIsPlacedShapedAndShownAfterTheCells) {
   FrameWriter writer(xterm256());
+  Screen screen(kScreenRows, kScreenCols, xterm256());
   VideoPage page{};
   const HardwareCursor underline{2, 3, {6, 7}};
   const HardwareCursor block{2, 3, {0, 7}};
+  screen.write(writer.frame(page, underline));
+  EXPECT_EQ(screen.cursorRow(), 2);
+  EXPECT_EQ(screen.cursorCol(), 3);
+  EXPECT_TRUE(screen.cursorVisible());
+  EXPECT_EQ(screen.cursorShape(), Shape::kUnderline);
   // Shown before it is shaped: xterm's cnorm stops the blinking that the
   // shape asks for.
-  EXPECT_EQ(writer.frame(page, underline),
-            blankPen(ColourMode::kSixteen) + kClear + cup(2, 3) + kCnorm + "\x1b[3 q");
+  EXPECT_TRUE(screen.cursorBlinking());
   EXPECT_EQ(writer.frame(page, underline), "");
   put(page, 2, 3, "z", 7);
   // Drawn over, the cursor moves on and comes back; the shape goes out
   // once it changes, the visibility not again.
-  EXPECT_EQ(writer.frame(page, block), "z" + hpa(3) + "\x1b[1 q");
+  const std::string reshaped = writer.frame(page, block);
+  screen.write(reshaped);
+  EXPECT_EQ(screen.glyphs(2, 3, 1), "z");
+  EXPECT_EQ(screen.cursorCol(), 3);
+  EXPECT_EQ(screen.cursorShape(), Shape::kBlock);
+  EXPECT_EQ(reshaped.find(kCnorm), std::string::npos);
   // Hidden before anything is drawn.
   put(page, 0, 0, "w", 7);
-  EXPECT_EQ(writer.frame(page, kParked), kCivis + cup(0, 0) + "w");
+  const std::string hidden = writer.frame(page, kParked);
+  EXPECT_TRUE(hidden.starts_with(kCivis)) << "hidden first, so it never wanders over the frame";
+  screen.write(hidden);
+  EXPECT_FALSE(screen.cursorVisible());
+  EXPECT_EQ(screen.glyphs(0, 0, 1), "w");
   // Without Ss, the very visible cursor stands for the block.
   TerminalStrings noShape = xterm256();
   noShape.blockCursor.clear();
   noShape.underlineCursor.clear();
   FrameWriter shapeless(noShape);
-  EXPECT_EQ(shapeless.frame(page, block), blankPen(ColourMode::kSixteen) + kClear + "w" +
-                                              cup(2, 3) + "z" + hpa(3) + "\x1b[?12;25h");
-  EXPECT_EQ(shapeless.frame(page, underline), kCnorm);
+  Screen plain(kScreenRows, kScreenCols, noShape);
+  plain.write(shapeless.frame(page, block));
+  EXPECT_TRUE(plain.cursorVisible());
+  EXPECT_TRUE(plain.cursorVeryVisible());
+  EXPECT_EQ(plain.cursorShape(), Shape::kDefault);
+  EXPECT_EQ(plain.glyphs(2, 3, 1), "z");
+  plain.write(shapeless.frame(page, underline));
+  EXPECT_TRUE(plain.cursorVisible());
+  EXPECT_FALSE(plain.cursorVeryVisible());
+}
+
+// The first four cells of row 0 as a terminal of these strings shows the page.
+std::string shownGlyphs(const TerminalStrings& strings, const VideoPage& page) {
+  Screen screen(kScreenRows, kScreenCols, strings);
+  screen.write(FrameWriter(strings).frame(page, kParked));
+  return screen.glyphs(0, 0, 4);
 }
 
 TEST(FrameWriter, GlyphsInUtf8AndFromTheLineDrawingSetWithout) {
@@ -192,33 +178,40 @@ TEST(FrameWriter, GlyphsInUtf8AndFromTheLineDrawingSetWithout) {
   page[1] = {0xCD, 7};  // double horizontal
   page[2] = {'A', 7};
   page[3] = {0x01, 7};  // smiling face
-  FrameWriter utf8(xterm256());
-  EXPECT_EQ(utf8.frame(page, kParked),
-            kCivis + blankPen(ColourMode::kSixteen) + kClear + "\u2554\u2550A\u263A");
+  EXPECT_EQ(shownGlyphs(xterm256(), page), "\u2554\u2550A\u263A");
 
-  FrameWriter ascii(xterm256(ColourMode::kSixteen, false));
-  const std::string bytes = ascii.frame(page, kParked);
-  EXPECT_EQ(bytes, kCivis + blankPen(ColourMode::kSixteen) + kClear + kSmacs + "lq" + kRmacs + "A" +
-                       cp437::asciiLook(0x01).ch);
-  for (unsigned char byte : bytes) EXPECT_LT(byte, 0x80);
+  const TerminalStrings ascii = xterm256(ColourMode::kSixteen, false);
+  const std::string smile(1, cp437::asciiLook(0x01).ch);
+  EXPECT_EQ(shownGlyphs(ascii, page), "\u250C\u2500A" + smile) << "the line-drawing set";
+  for (unsigned char byte : FrameWriter(ascii).frame(page, kParked)) EXPECT_LT(byte, 0x80);
 
   // A terminal whose acsc lacks the corners: plain stand-ins, never the set.
-  TerminalStrings fewer = xterm256(ColourMode::kSixteen, false);
+  TerminalStrings fewer = ascii;
   fewer.alternateChars = "qq";
-  FrameWriter partial(fewer);
-  EXPECT_EQ(partial.frame(page, kParked), kCivis + blankPen(ColourMode::kSixteen) + kClear + "+" +
-                                              kSmacs + "q" + kRmacs + "A" +
-                                              cp437::asciiLook(0x01).ch);
+  EXPECT_EQ(shownGlyphs(fewer, page), "+\u2500A" + smile);
 }
 
 TEST(FrameWriter, TheAlternateSetIsLeftBeforeThePenIsReset) {
-  FrameWriter writer(xterm256(ColourMode::kEight, false));
-  VideoPage page{};
-  writer.frame(page, kParked);
-  put(page, 1, 0, "\xCD", 0x0F);  // bright: bold
-  put(page, 1, 1, "\xCD", 0x07);  // not bright: bold off with a reset
-  EXPECT_EQ(writer.frame(page, kParked), cup(1, 0) + "\x1b[1m" + kSmacs + "q" + kRmacs + kSgr0 +
-                                             setaf(7) + setab(0) + kSmacs + "q");
+  // Bold goes off only with a reset, which on xterm also leaves the
+  // line-drawing set; on some terminals the reset keeps it.
+  TerminalStrings resetLeavesTheSet = xterm256(ColourMode::kEight, false);
+  TerminalStrings resetKeepsTheSet = resetLeavesTheSet;
+  resetKeepsTheSet.normal = "\x1b[m";
+  for (const TerminalStrings& strings : {resetLeavesTheSet, resetKeepsTheSet}) {
+    FrameWriter writer(strings);
+    Screen screen(kScreenRows, kScreenCols, strings);
+    VideoPage page{};
+    screen.write(writer.frame(page, kParked));
+    put(page, 1, 0, "\xCD", 0x0F);  // bright: bold, from the set
+    put(page, 1, 1, "x", 0x07);     // not bright: bold off with a reset
+    put(page, 1, 2, "\xCD", 0x07);
+    screen.write(writer.frame(page, kParked));
+    EXPECT_EQ(screen.glyphs(1, 0, 3), "\u2500x\u2500") << strings.normal;
+    EXPECT_TRUE(screen.at(1, 0).bold);
+    EXPECT_FALSE(screen.at(1, 1).bold);
+    EXPECT_EQ(screen.at(1, 1).foreground, 7);
+    EXPECT_EQ(screen.at(1, 1).background, 0);
+  }
 }
 
 // The request for room says the size now and the size needed, cut to the
@@ -228,48 +221,68 @@ TEST(FrameWriter, TooSmallAsksForRoomOnceForEachSizeAndTheNextFrameIsWhole) {
   VideoPage page{};
   put(page, 0, 0, "x", 7);
   writer.frame(page, kParked);
-  EXPECT_EQ(writer.tooSmall(2, 10), kClear + "The termin" + cup(1, 0) + "Please mak");
-  EXPECT_EQ(writer.tooSmall(2, 10), "");
-  EXPECT_EQ(writer.tooSmall(24, 79), kClear + "The terminal is 79x24." + cup(1, 0) +
-                                         "Please make it at least" + cup(2, 0) +
-                                         "80 columns wide and" + cup(3, 0) + "25 rows high.");
+  Screen tiny(2, 10, xterm256());
+  tiny.write(writer.tooSmall(2, 10));
+  EXPECT_EQ(tiny.glyphs(0, 0, 10), "The termin");
+  EXPECT_EQ(tiny.glyphs(1, 0, 10), "Please mak");
+  EXPECT_EQ(writer.tooSmall(2, 10), "") << "asked once";
+  Screen short_(24, 79, xterm256());
+  short_.write(writer.tooSmall(24, 79));
+  EXPECT_EQ(short_.glyphs(0, 0, 30), "The terminal is 79x24.        ");
+  EXPECT_EQ(short_.glyphs(1, 0, 30), "Please make it at least       ");
+  EXPECT_EQ(short_.glyphs(2, 0, 30), "80 columns wide and           ");
+  EXPECT_EQ(short_.glyphs(3, 0, 30), "25 rows high.                 ");
+  EXPECT_EQ(short_.glyphs(4, 0, 30), std::string(30, ' '));
   writer.forget();
-  // Forgotten, the pen and the cursor are set again too.
+  // A clear, then only what is not blank; forgotten, the cursor and the
+  // pen are set again too.
   EXPECT_EQ(writer.frame(page, kParked), kCivis + blankPen(ColourMode::kSixteen) + kClear + "x");
 }
 
-// Back from the shell, or after a resize, nothing of what the writer
-// believed holds: the pen, the cursor's visibility and shape go out again.
-TEST(FrameWriter, AfterForgetThePenAndTheCursorAreSetAgain) {
+// Back from the shell, nothing the writer believed of the terminal holds:
+// a prompt may have left its colours set, the cursor shown and shaped.
+TEST(FrameWriter, AfterForgetItAssumesNothingOfTheTerminal) {
   FrameWriter writer(xterm256());
+  Screen screen(kScreenRows, kScreenCols, xterm256());
   VideoPage page{};
   put(page, 0, 0, "y", 0x1E);
   const HardwareCursor block{2, 3, {0, 7}};
-  writer.frame(page, block);
+  screen.write(writer.frame(page, block));
+  screen.write(writer.frame(page, kParked));
+  // The shell: bold yellow on magenta left set, the cursor shown as an
+  // underline.
+  screen.write("\x1b[1;93;45m" + kCnorm + kUnderlineCursor);
   writer.forget();
-  // Yellow on blue: ANSI 11 on 4.
-  const std::string yellowOnBlue = setaf(11) + setab(4);
-  EXPECT_EQ(writer.frame(page, block), blankPen(ColourMode::kSixteen) + kClear + yellowOnBlue +
-                                           "y" + cup(2, 3) + kCnorm + "\x1b[1 q");
+  screen.write(writer.frame(page, kParked));
+  EXPECT_FALSE(screen.cursorVisible());
+  const ShownCell& y = screen.at(0, 0);
+  EXPECT_EQ(y.foreground, 11);  // DOS yellow on blue is ANSI 11 on 4
+  EXPECT_EQ(y.background, 4);
+  EXPECT_FALSE(y.bold);
+  const ShownCell& blank = screen.at(0, 1);
+  EXPECT_EQ(blank.foreground, 7);
+  EXPECT_EQ(blank.background, 0);
+  EXPECT_FALSE(blank.bold);
+  screen.write(kCnorm + kUnderlineCursor);
   writer.forget();
-  EXPECT_EQ(writer.frame(page, kParked),
-            kCivis + blankPen(ColourMode::kSixteen) + kClear + yellowOnBlue + "y");
+  screen.write(writer.frame(page, block));
+  EXPECT_TRUE(screen.cursorVisible());
+  EXPECT_EQ(screen.cursorShape(), Shape::kBlock);
 }
 
 TEST(FrameWriter, WithoutBackgroundColourEraseEveryCellIsDrawn) {
   TerminalStrings strings = xterm256();
   strings.clearKeepsColour = false;
   FrameWriter writer(strings);
-  const std::string bytes = writer.frame(VideoPage{}, kParked);
-  EXPECT_EQ(
-      bytes, kCivis + blankPen(ColourMode::kSixteen) + kClear + [] {
-        std::string rows;
-        for (int row = 0; row < kScreenRows; ++row) {
-          if (row > 0) rows += cup(row, 0);
-          rows += std::string(kScreenCols, ' ');
-        }
-        return rows;
-      }());
+  Screen screen(kScreenRows, kScreenCols, strings);
+  screen.write(writer.frame(VideoPage{}, kParked));
+  for (int row = 0; row < kScreenRows; ++row) {
+    for (int col = 0; col < kScreenCols; ++col) {
+      EXPECT_EQ(screen.at(row, col).glyph, " ");
+      ASSERT_EQ(screen.at(row, col).foreground, 7) << row << "," << col;
+      ASSERT_EQ(screen.at(row, col).background, 0) << row << "," << col;
+    }
+  }
   // In monochrome a clear leaves the blanks as they are.
   strings.colours = ColourMode::kMonochrome;
   FrameWriter mono(strings);
@@ -280,10 +293,13 @@ TEST(FrameWriter, TheBottomRightCellIsLeftAloneWhereItWouldScroll) {
   TerminalStrings strings = xterm256();
   strings.lastCellScrolls = true;
   FrameWriter writer(strings);
+  Screen screen(kScreenRows, kScreenCols, strings);
   VideoPage page{};
+  put(page, 0, 0, "top", 7);
   put(page, 24, 78, "ab", 7);
-  EXPECT_EQ(writer.frame(page, kParked),
-            kCivis + blankPen(ColourMode::kSixteen) + kClear + cup(24, 78) + "a");
+  screen.write(writer.frame(page, kParked));
+  EXPECT_EQ(screen.glyphs(0, 0, 3), "top") << "nothing scrolled";
+  EXPECT_EQ(screen.glyphs(24, 78, 2), "a ");
 }
 
 }  // namespace

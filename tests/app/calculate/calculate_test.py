@@ -1,0 +1,335 @@
+#!/usr/bin/env python3
+"""`quellmark --calculate` as a script uses it: the worked cases of the
+guidelines figure by figure, JSON and CSV read back with real parsers, bad
+lines, the command line and its exit statuses.
+
+Usage: calculate_test.py PROGRAM
+"""
+import csv
+import io
+import json
+import os
+import re
+import subprocess
+import sys
+import unittest
+
+PROGRAM = None
+
+INPUTS = ["Ncust", "Med", "ChldSuppt", "Cust", "Med2", "ChldSuppt2", "Children", "Number"]
+FIGURES = (["AvailableNcust", "AvailableCust", "AdjIncome", "Percent", "mPercent", "Support",
+            "Father", "PartialCustody", "A", "B", "C", "D", "E"] +
+           ["Sole" + x for x in "ABCDE"] + ["Split" + x for x in "ABCDE"])
+DNA = "Does not Apply"
+NO_CHILD = "no child lives with the parent against whom the order is sought"
+
+
+def run(*args, stdin="", env=None, stdout=subprocess.PIPE):
+    """Runs the program with no terminal: standard input a pipe."""
+    return subprocess.run([PROGRAM, "--calculate", *args], input=stdin.encode(), stdout=stdout,
+                          stderr=subprocess.PIPE, env=env if env is not None else {},
+                          timeout=60)
+
+
+def schedule(avail, avail2, adj, pct, mpct, support, father, partial):
+    return dict(zip(FIGURES[:8], [avail, avail2, adj, pct, mpct, support, father, partial]))
+
+
+def full_analysis(avail, avail2, adj, totals, pct, mpct, sole, split=None):
+    figures = dict(zip(FIGURES[:3], [avail, avail2, adj]))
+    figures.update(zip("ABCDE", totals))
+    figures.update(Percent=pct, mPercent=mpct)
+    figures.update(zip(FIGURES[13:18], sole))
+    if split is not None:
+        figures.update(zip(FIGURES[18:], split))
+    return figures
+
+
+AT_2000 = ["268", "403", "503", "566", "661"]
+
+# The worked cases: the eight entries, the layout, and every figure the
+# screen shows, as it shows them (digits, without "$" or "%"). Rounding is
+# "%.2f" of the stored double, ties to even: 59.375 is 59.38, 40.625 40.62.
+WORKED = [
+    ("600 20 10 400 10 0 2 0", "schedule",
+     schedule("570.00", "390.00", "960.00", "59.38", "40.62", "221.00", "131.22", DNA)),
+    ("600 20 10 400 10 0 2 1", "schedule",
+     schedule("570.00", "390.00", "960.00", "59.38", "40.62", "221.00", "131.22", "65.61")),
+    ("600 20 10 400 10 0 2 3", "schedule",
+     schedule("570.00", "390.00", "960.00", "59.38", "40.62", "221.00", "131.22", "-65.61")),
+    ("1999.99 0 0 0 0 0 1 0", "schedule",
+     schedule("1999.99", "0.00", "1999.99", "100.00", "0.00", "267.00", "267.00", DNA)),
+    ("2000 0 0 0 0 0 1 0", "full analysis",
+     full_analysis("2000.00", "0.00", "2000.00", AT_2000, "100.00", "0.00",
+                   ["268.47", "402.70", "503.37", "566.30", "661.43"])),
+    ("1500 0 0 500 0 0 3 1", "full analysis",
+     full_analysis("1500.00", "500.00", "2000.00", AT_2000, "75.00", "25.00",
+                   ["201.35", "302.02", "377.53", "424.72", "496.08"],
+                   ["134.23", "201.35", "251.69", "283.15", "330.72"])),
+    ("2500 50 0 1500 25 0 4 2", "full analysis",
+     full_analysis("2450.00", "1475.00", "3925.00", ["329", "493", "616", "693", "810"],
+                   "62.42", "37.58", ["205.21", "307.82", "384.77", "432.87", "505.59"],
+                   ["102.61", "153.91", "192.39", "216.43", "252.80"])),
+    ("300 0 0 100 150 0 1 0", "schedule",
+     schedule("300.00", "-50.00", "250.00", "120.00", "-20.00", "56.00", "67.20", DNA)),
+    ("1200 0 0 0 0 0 0 0", "schedule",
+     schedule("1200.00", "0.00", "1200.00", "100.00", "0.00", "189.00", "189.00", DNA)),
+    ("1200 0 0 0 0 0 2 -1", "schedule",
+     schedule("1200.00", "0.00", "1200.00", "100.00", "0.00", "263.00", "263.00", DNA)),
+    ("2500 0 0 500 0 0 2 -1", "full analysis",
+     full_analysis("2500.00", "500.00", "3000.00", ["305", "457", "571", "643", "751"],
+                   "83.33", "16.67", ["253.94", "380.91", "476.13", "535.65", "625.64"])),
+]
+
+# Stored values the rules give exactly, and some the guidelines quote to
+# so many digits.
+EXACT = {
+    "600 20 10 400 10 0 2 0": {"AdjIncome": 960, "Percent": 59.375, "mPercent": 40.625,
+                               "Support": 221, "Father": 131.21875},
+    "600 20 10 400 10 0 2 1": {"PartialCustody": 65.609375},
+    "600 20 10 400 10 0 2 3": {"PartialCustody": -65.609375},
+    "300 0 0 100 150 0 1 0": {"AvailableCust": -50, "Percent": 120, "mPercent": -20},
+}
+QUOTED = {
+    "2000 0 0 0 0 0 1 0": {"A": "268.46636993", "B": "402.69955489", "C": "503.37444361",
+                           "D": "566.29624907", "E": "661.43401891"},
+    "1500 0 0 500 0 0 3 1": {"SoleA": "201.34977744", "SoleE": "496.07551418",
+                             "SplitA": "134.23318496", "SplitE": "330.71700945"},
+    "2500 50 0 1500 25 0 4 2": {"A": "328.75803496", "B": "493.13705244", "C": "616.42131555",
+                                "D": "693.47397999", "E": "809.97760863",
+                                "Percent": "62.42038216", "mPercent": "37.57961783",
+                                "SplitA": "102.60601091"},
+}
+
+
+def significant_digits(token):
+    """The digits of a number's text, without sign, point, exponent or
+    leading and trailing zeros: 1.50e+03 and 1500 are both "15"."""
+    mantissa = re.split("[eE]", token)[0]
+    return mantissa.lstrip("-").replace(".", "").strip("0")
+
+
+def raw_json(line):
+    """A JSON line with every number kept as the text written."""
+    return json.loads(line, parse_float=str, parse_int=str)
+
+
+class WorkedCases(unittest.TestCase):
+    def test_json_gives_every_figure_the_screen_shows(self):
+        result = run("--json", stdin="".join(case + "\n" for case, _, _ in WORKED))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, b"")
+        rows = [json.loads(line) for line in result.stdout.decode().splitlines()]
+        self.assertEqual(len(rows), len(WORKED))
+        for number, (row, (case, layout, figures)) in enumerate(zip(rows, WORKED), start=1):
+            with self.subTest(case=case):
+                self.assertEqual(row["line"], number)
+                self.assertEqual(row["input"], dict(zip(INPUTS, map(float, case.split()))))
+                self.assertEqual(row["layout"], layout)
+                self.assertEqual(list(row["figures"]), [f for f in FIGURES if f in figures],
+                                 "the figures of the layout, in the screen's order")
+                self.assertEqual({name: f["text"] for name, f in row["figures"].items()}, figures)
+                for name, value in EXACT.get(case, {}).items():
+                    self.assertEqual(row["figures"][name]["value"], value, name)
+                for name, digits in QUOTED.get(case, {}).items():
+                    self.assertTrue(("%.14f" % row["figures"][name]["value"]).startswith(digits),
+                                    f"{name} is {row['figures'][name]['value']!r}, not {digits}...")
+
+    def test_values_are_the_shortest_text_of_the_stored_double(self):
+        result = run("--json", stdin="".join(case + "\n" for case, _, _ in WORKED) +
+                     "0.1 0.2 0 0.3 0 0 1 1\n1e300 0 0 1e-300 0 0 2 1\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        for line in result.stdout.decode().splitlines():
+            row = raw_json(line)
+            numbers = list(row["input"].values()) + [
+                f["value"] for f in row["figures"].values() if f["value"] is not None]
+            for token in numbers:
+                value = float(token)
+                # Python's repr is also the shortest text that reads back.
+                self.assertEqual(significant_digits(token), significant_digits(repr(value)),
+                                 f"{token} in line {row['line']}")
+            for name, figure in row["figures"].items():
+                if figure["value"] is not None:
+                    decimals = 0 if name in "ABCDE" else 2
+                    self.assertEqual(figure["text"], "%.*f" % (decimals, float(figure["value"])),
+                                     f"{name} of line {row['line']}")
+
+    def test_a_figure_without_a_value_tells_why(self):
+        result = run("--json", stdin="600 20 10 400 10 0 2 0\n500 0 0 -500 0 0 1 1\n"
+                     "2500 0 0 500 0 0 0 2\n")
+        rows = [json.loads(line) for line in result.stdout.decode().splitlines()]
+        self.assertEqual(rows[0]["figures"]["PartialCustody"],
+                         {"value": None, "text": DNA, "reason": NO_CHILD})
+        self.assertEqual(rows[1]["figures"]["Percent"],
+                         {"value": None, "text": DNA, "reason": "the combined income is 0"})
+        self.assertEqual(rows[1]["figures"]["Support"]["reason"],
+                         "the schedule has no row for a combined income of $90 or less")
+        self.assertEqual(rows[2]["figures"]["SplitB"]["reason"], "the number of children is 0")
+        self.assertNotIn("reason", rows[2]["figures"]["SoleB"])
+
+    def test_csv_reads_back_with_one_header_for_both_layouts(self):
+        result = run("--csv", stdin="".join(case + "\n" for case, _, _ in WORKED))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        reader = csv.reader(io.StringIO(result.stdout.decode(), newline=""))
+        header = next(reader)
+        self.assertEqual(header, ["line"] + INPUTS + ["layout"] + FIGURES)
+        rows = list(reader)
+        self.assertEqual(len(rows), len(WORKED))
+        for number, (row, (case, layout, figures)) in enumerate(zip(rows, WORKED), start=1):
+            with self.subTest(case=case):
+                record = dict(zip(header, row))
+                self.assertEqual(len(row), len(header))
+                self.assertEqual(record["line"], str(number))
+                self.assertEqual([float(record[name]) for name in INPUTS],
+                                 [float(x) for x in case.split()])
+                self.assertEqual(record["layout"], layout)
+                self.assertEqual({name: record[name] for name in FIGURES},
+                                 {name: figures.get(name, "") for name in FIGURES})
+
+    def test_plain_text_has_the_screens_labels_and_figures(self):
+        result = run("600", "20", "10", "400", "10", "0", "2", "0")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout.decode(), (
+            "Line 1: schedule\n"
+            "  Non-Custodial Parent's Available Gross Income............... $570.00\n"
+            "  Custodial Parent's Available Gross Income................... $390.00\n"
+            "  The Combined Gross Income of the Parents.................... $960.00\n"
+            "  Non-Custodial Parent's Percentage........................... 59.38%\n"
+            "  Custodial Parent's Percentage............................... 40.62%\n"
+            "  Total Support Under Guidelines.............................. $221.00\n"
+            "  Non-Custodial Parent's Support Amount (w/ sole custody)..... $131.22\n"
+            "  Support Order with Partial Custody.......................... Does not Apply\n"))
+
+    def test_plain_text_of_every_worked_case(self):
+        result = run(stdin="".join(case + "\n" for case, _, _ in WORKED))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        cases = result.stdout.decode().split("\n\n")
+        self.assertEqual(len(cases), len(WORKED))
+        for number, (text, (case, layout, figures)) in enumerate(zip(cases, WORKED), start=1):
+            lines = text.strip("\n").split("\n")
+            self.assertEqual(lines[0], f"Line {number}: {layout}")
+            shown = [line.rsplit(". ", 1)[1] for line in lines[1:]]
+            expected = [DNA if t == DNA else t + "%" if name in ("Percent", "mPercent")
+                        else "$" + t for name, t in figures.items()]
+            self.assertEqual(sorted(shown), sorted(expected), case)
+
+
+class Lines(unittest.TestCase):
+    def test_bad_lines_are_named_and_the_good_ones_around_them_still_calculated(self):
+        lines = [
+            "# Ncust Med ChldSuppt Cust Med2 ChldSuppt2 Children Number",  # 1
+            "600,20,10,400,10,0,2,0",  # 2
+            '"1,250",20,10,400,10,0,2,0',  # 3
+            "600 20 10 400 10 0 2",  # 4
+            "",  # 5
+            "600 20 10 400 10 0 2 1",  # 6
+            "600 20 10 400 10 0 2 0 1",  # 7
+            "INF 20 10 400 10 0 2 0",  # 8
+            "600,20,,400,10,0,2,0",  # 9
+            "600,20,10,400,10,0,2,0,",  # 10
+            "1" * 5000,  # 11
+            "2000 0 0 0 0 0 1 0",  # 12
+            "Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number",  # 13: not the first
+        ]
+        result = run("--json", stdin="\n".join(lines))
+        self.assertEqual(result.returncode, 65)
+        self.assertEqual(result.stderr.decode().splitlines(), [
+            'quellmark: line 3: figure 1, "1,250", is not one finite number',
+            "quellmark: line 4: 7 figures; a case has 8",
+            "quellmark: line 7: 9 figures; a case has 8",
+            'quellmark: line 8: figure 1, "INF", is not one finite number',
+            "quellmark: line 9: figure 3 is empty",
+            "quellmark: line 10: figure 9 is empty",
+            "quellmark: line 11: longer than 4096 bytes",
+            'quellmark: line 13: figure 1, "Ncust", is not one finite number',
+        ])
+        rows = [json.loads(line) for line in result.stdout.decode().splitlines()]
+        self.assertEqual([row["line"] for row in rows], [2, 6, 12])
+        self.assertEqual(rows[1]["figures"]["PartialCustody"]["text"], "65.61")
+
+    def test_a_first_line_without_figures_is_a_header_and_any_file_form_will_do(self):
+        text = ("\ufeffNcust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number\r\n"
+                "600,20,10,400,10,0,2,0\r\n"
+                '"1500", "0" ,0,500,0,0,3,1\r\n'
+                "\r\n"
+                "  # a comment\r\n"
+                "300\t0\t0\t100\t150\t0\t1\t0")
+        result = run("--csv", stdin=text)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, b"")
+        rows = list(csv.DictReader(io.StringIO(result.stdout.decode(), newline="")))
+        self.assertEqual([(r["line"], r["AdjIncome"]) for r in rows],
+                         [("2", "960.00"), ("3", "2000.00"), ("6", "250.00")])
+
+    def test_a_line_at_the_limit_is_still_read(self):
+        figure = "0" * (4096 - len(" 20 10 400 10 0 2 0") - 3) + "600"
+        result = run("--csv", stdin=figure + " 20 10 400 10 0 2 0\r\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn(",960.00,", result.stdout.decode())
+
+
+class CommandLine(unittest.TestCase):
+    def test_eight_arguments_are_one_case_and_a_minus_sign_is_a_figure(self):
+        result = run("--csv", "-1", "0", "0", "601", "0", "0", "2", "0")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        row = list(csv.DictReader(io.StringIO(result.stdout.decode(), newline="")))[0]
+        self.assertEqual((row["line"], row["Ncust"], row["AvailableNcust"], row["AdjIncome"]),
+                         ("1", "-1", "-1.00", "600.00"))
+
+    def test_refused_command_lines_give_status_2(self):
+        for args, message in [
+            (["--json", "--csv"], "--json and --csv cannot go together"),
+            (["--csv", "--json", "1", "2", "3", "4", "5", "6", "7", "8"],
+             "--json and --csv cannot go together"),
+            (["1", "2", "3", "4", "5", "6", "7"], "a case takes 8 figures, not 7"),
+            (["1", "2", "3", "4", "5", "6", "7", "8", "9"], "a case takes 8 figures, not 9"),
+            (["--tsv"], "unexpected argument '--tsv'; try 'quellmark --help'"),
+            (["1", "2", "3", "4", "5", "6", "7", "--json"],
+             "unexpected argument '--json'; try 'quellmark --help'"),
+        ]:
+            with self.subTest(args=args):
+                result = run(*args, stdin="600 20 10 400 10 0 2 0\n")
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, b"")
+                self.assertEqual(result.stderr.decode(), f"quellmark: {message}\n")
+
+    def test_a_bad_figure_among_the_arguments_gives_status_65(self):
+        result = run("600", "20", "1,0", "400", "10", "0", "2", "NAN")
+        self.assertEqual(result.returncode, 65)
+        self.assertEqual(result.stdout, b"")
+        self.assertEqual(result.stderr.decode().splitlines(), [
+            'quellmark: figure 3, "1,0", is not one finite number',
+            'quellmark: figure 8, "NAN", is not one finite number',
+        ])
+
+    def test_a_write_error_ends_with_status_1_and_one_line(self):
+        with open("/dev/full", "wb") as full:
+            result = run("--json", stdin="600 20 10 400 10 0 2 0\n" * 100000, stdout=full)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr.decode(),
+                         "quellmark: cannot write the output: No space left on device\n")
+
+    def test_a_read_error_ends_with_status_1(self):
+        directory = os.open(".", os.O_RDONLY)
+        try:
+            result = subprocess.run([PROGRAM, "--calculate"], stdin=directory,
+                                    capture_output=True, env={}, timeout=60)
+        finally:
+            os.close(directory)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr.decode(),
+                         "quellmark: cannot read the input: Is a directory\n")
+
+    def test_no_terminal_is_needed_nor_touched(self):
+        # No TERM, standard input a pipe, every output a pipe.
+        result = run("--json", stdin="600 20 10 400 10 0 2 0\n", env={})
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertNotIn(b"\x1b", result.stdout)
+        self.assertEqual(result.stderr, b"")
+        empty = run()
+        self.assertEqual((empty.returncode, empty.stdout, empty.stderr), (0, b"", b""))
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)

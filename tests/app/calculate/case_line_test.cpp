@@ -1,0 +1,105 @@
+// How a line of cases is split into the eight figures, and what a bad line
+// is told.
+#include "case_line.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace quellmark::calculate {
+namespace {
+
+using Kind = CaseLine::Kind;
+
+std::array<double, 8> valuesOf(const calc::Inputs& in) {
+  return {in.Ncust, in.Med, in.ChldSuppt, in.Cust, in.Med2, in.ChldSuppt2, in.Children, in.Number};
+}
+
+TEST(CaseLine, BlanksCommasAndQuotesAllGiveTheEightFigures) {
+  const std::array<double, 8> expected{600, 20, 10, 400, 10, 0, 2, 0};
+  const char* const lines[] = {
+      "600 20 10 400 10 0 2 0",
+      "  600\t20 \t 10    400 10 0 2 0\t ",
+      "600,20,10,400,10,0,2,0",
+      " 600 , 20,\t10 ,400,10,0,2,0 ",
+      "\"600\",\"20\",10,400, \"10\" ,0,2,0",
+      "\" 600 \",20,10,400,10,0,2,0",
+      "600.00 2e1 +10 400. 10 -0 2 0.0",
+  };
+  for (const char* line : lines) {
+    const CaseLine split = splitCaseLine(line);
+    ASSERT_EQ(split.kind, Kind::kCase) << line << ": " << split.problem;
+    EXPECT_EQ(valuesOf(split.inputs), expected) << line;
+  }
+  const CaseLine negative = splitCaseLine("-1 -2.5 .5 5. 1e-3 0 6 -1");
+  ASSERT_EQ(negative.kind, Kind::kCase);
+  EXPECT_EQ(valuesOf(negative.inputs), (std::array<double, 8>{-1, -2.5, .5, 5, 1e-3, 0, 6, -1}));
+}
+
+TEST(CaseLine, BlankLinesAndCommentsAreSkipped) {
+  for (const char* line : {"", "   ", "\t \t", "# Ncust Med", "   # 1 2 3 4 5 6 7 8", "#,,,"}) {
+    EXPECT_EQ(splitCaseLine(line).kind, Kind::kSkipped) << '"' << line << '"';
+  }
+  EXPECT_EQ(splitCaseLine("600 # 20").kind, Kind::kBad) << "a comment takes the whole line";
+}
+
+struct BadLine {
+  const char* line;
+  const char* problem;
+};
+
+TEST(CaseLine, BadLinesAreToldWhatIsWrong) {
+  const BadLine cases[] = {
+      {"\"1,250\",20,10,400,10,0,2,0", "figure 1, \"1,250\", is not one finite number"},
+      {"600 20 10 400 10 0 2", "7 figures; a case has 8"},
+      {"600 20 10 400 10 0 2 0 1", "9 figures; a case has 8"},
+      {"600,20,10,400,10,0,2", "7 figures; a case has 8"},
+      {"600", "1 figure; a case has 8"},
+      {"INF 20 10 400 10 0 2 0", "figure 1, \"INF\", is not one finite number"},
+      {"600 20 10 400 10 0 2 -NAN", "figure 8, \"-NAN\", is not one finite number"},
+      {"600 20 10 1e999 10 0 2 0", "figure 4, \"1e999\", is not one finite number"},
+      {"600 20 10 400 10 0 two 0", "figure 7, \"two\", is not one finite number"},
+      {"600 $20 10 400 10 0 2 0", "figure 2, \"$20\", is not one finite number"},
+      {"600,,10,400,10,0,2,0", "figure 2 is empty"},
+      {"600,20,10,400,10,0,2,0,", "figure 9 is empty"},
+      {",600,20,10,400,10,0,2", "figure 1 is empty"},
+      {"600,20,10,400,10,0,\"\",0", "figure 7 is empty"},
+      {"1 250,20,10,400,10,0,2,0", "figure 1, \"1 250\", is not one finite number"},
+      {"\"600,20,10,400,10,0,2,0", "figure 1 has no closing quote"},
+      {"600,\"20\"x,10,400,10,0,2,0", "figure 2 has text after its closing quote"},
+      {"600,\"2\"\"0\",10,400,10,0,2,0", "figure 2, \"2\"\"0\", is not one finite number"},
+      // The first problem is told, however many follow.
+      {"a b", "figure 1, \"a\", is not one finite number"},
+      // A message stays one line, and a long field is cut.
+      {"6\x1b[2J0 20 10 400 10 0 2 0", "figure 1, \"6?[2J0\", is not one finite number"},
+      {"1234567890123456789012345678901234567890123 2 3 4 5 6 7 x",
+       "figure 8, \"x\", is not one finite number"},
+      {"1 x234567890123456789012345678901234567890123 3 4 5 6 7 8",
+       "figure 2, \"x234567890123456789012345678901234567890...\", is not one finite number"},
+  };
+  for (const BadLine& c : cases) {
+    const CaseLine split = splitCaseLine(c.line);
+    EXPECT_EQ(split.kind, Kind::kBad) << c.line;
+    EXPECT_EQ(split.problem, c.problem) << c.line;
+  }
+}
+
+TEST(CaseLine, ALongFieldIsNeverCutInsideAUtf8Character) {
+  // 39 letters and then a two-byte é that the cut at 40 bytes would split.
+  const std::string field = std::string(39, 'x') + "\xC3\xA9" + "yyy";
+  const CaseLine split = splitCaseLine(field + " 2 3 4 5 6 7 8");
+  EXPECT_EQ(split.problem,
+            "figure 1, \"" + std::string(39, 'x') + "...\", is not one finite number");
+}
+
+TEST(CaseLine, TellsWhetherABadLineHoldsAnyFigure) {
+  EXPECT_FALSE(
+      splitCaseLine("Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number").holdsFigure);
+  EXPECT_FALSE(splitCaseLine("Ncust Med").holdsFigure);
+  EXPECT_TRUE(splitCaseLine("Ncust 600").holdsFigure);
+  EXPECT_TRUE(splitCaseLine("600 20").holdsFigure);
+}
+
+}  // namespace
+}  // namespace quellmark::calculate
