@@ -2,11 +2,22 @@
 #pragma once
 
 #include <optional>
+#include <string>
+
+#include "print_file.h"
 
 namespace quellmark {
 
+// Where the printer's paper goes, and whether it goes on to the system's
+// print service when the program ends.
+struct PrintOptions {
+  PrintTarget target;
+  bool toPrintService = false;
+  std::optional<std::string> destination;  // lp's default one when none
+};
+
 // The exit status when the command line has been answered instead of the
-// program being run.
-std::optional<int> answerCommandLine(int argc, char** argv);
+// program being run; otherwise the options the program runs with.
+std::optional<int> answerCommandLine(int argc, char** argv, PrintOptions& print);
 
 }  // namespace quellmark

@@ -1,18 +1,28 @@
 // The process entry: answers the command line, checks the terminal, runs the
-// program on it and ends the process as the run ended.
+// program on it with the printer's paper, tells where the printout went and
+// ends the process as the run ended.
 #include <cstdio>
 #include <memory>
 
 #include "command_line.h"
+#include "pdf_paper.h"
+#include "printout.h"
 #include "program_run.h"
 #include "terminfo_terminal.h"
 
 int main(int argc, char** argv) {
   using namespace quellmark;
-  if (const auto answered = answerCommandLine(argc, argv)) return *answered;
+  PrintOptions print;
+  if (const auto answered = answerCommandLine(argc, argv, print)) return *answered;
   if (const auto reason = TerminfoTerminal::unusableReason()) {
     std::fprintf(stderr, "quellmark: %s\n", reason->c_str());
     return kNoTerminalStatus;
   }
-  return finishProcess(runProgram([] { return std::make_unique<TerminfoTerminal>(); }));
+  PdfPaper paper(print.target, pdfHelperBesideProgram());
+  const ProgramOutcome outcome =
+      runProgram([] { return std::make_unique<TerminfoTerminal>(); }, paper);
+  if (const auto printout = finishPrintout(paper, print)) {
+    std::fprintf(stderr, "quellmark: %s\n", printout->c_str());
+  }
+  return finishProcess(outcome);
 }

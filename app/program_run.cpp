@@ -46,11 +46,11 @@ ProgramOutcome outcomeOf(const std::function<void()>& run) {
 
 }  // namespace
 
-ProgramOutcome runProgram(const TerminalOpener& openTerminal) {
+ProgramOutcome runProgram(const TerminalOpener& openTerminal, Printer& printer) {
   return outcomeOf([&] {
     const std::unique_ptr<Terminal> terminal = openTerminal();
     const auto menus = m6::menuRecords();
-    Machine machine(*terminal, menus);
+    Machine machine(*terminal, printer, menus);
     runMainLoop();
   });
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "printer.h"
 #include "terminal.h"
 
 namespace quellmark {
@@ -25,10 +26,10 @@ constexpr int kInternalErrorStatus = 70;  // EX_SOFTWARE
 
 using TerminalOpener = std::function<std::unique_ptr<Terminal>()>;
 
-// Opens the terminal, powers the machine on with the program's menus, runs
-// the main loop and turns every way it ends into an outcome. The terminal
-// has been given back by the time it returns.
-ProgramOutcome runProgram(const TerminalOpener& openTerminal);
+// Opens the terminal, powers the machine on with the program's menus and
+// the printer, runs the main loop and turns every way it ends into an
+// outcome. The terminal has been given back by the time it returns.
+ProgramOutcome runProgram(const TerminalOpener& openTerminal, Printer& printer);
 
 class Machine;
 // The same on a machine already powered on with the program's menus, for

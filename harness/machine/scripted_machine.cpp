@@ -4,7 +4,8 @@
 
 namespace quellmark::harness {
 
-ScriptedMachine::ScriptedMachine(std::span<pmenu* const> menus) : machine_(terminal_, menus) {}
+ScriptedMachine::ScriptedMachine(std::span<pmenu* const> menus)
+    : machine_(terminal_, printer_, menus) {}
 
 Outcome ScriptedMachine::run(const std::function<void()>& program) {
   try {

@@ -1,6 +1,6 @@
-// A powered-on machine on the scripted terminal, for tests of the platform:
-// runs a part of the program against a script of keys and reads the screen
-// back.
+// A powered-on machine on the scripted terminal and printer, for tests of
+// the platform: runs a part of the program against a script of keys and
+// reads the screen back.
 #pragma once
 
 #include <functional>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "machine.h"
+#include "scripted_printer.h"
 #include "scripted_terminal.h"
 
 namespace quellmark::harness {
@@ -27,6 +28,7 @@ class ScriptedMachine {
   explicit ScriptedMachine(std::span<pmenu* const> menus = {});
 
   ScriptedTerminal& keys() { return terminal_; }
+  ScriptedPrinter& printer() { return printer_; }
   Pc& pc() { return machine_.pc(); }
   const Pc& pc() const { return machine_.pc(); }
   Machine& machine() { return machine_; }
@@ -41,6 +43,7 @@ class ScriptedMachine {
 
  private:
   ScriptedTerminal terminal_;
+  ScriptedPrinter printer_;
   Machine machine_;
 };
 

@@ -1,6 +1,7 @@
 #include "pty_session.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -159,6 +160,11 @@ PtySession::PtySession(const Options& options) : state_(std::make_unique<State>(
     // The crash tests kill it with SIGSEGV and the like: no core files.
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
+    if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) _exit(126);
+    if (options.user && (setgroups(0, nullptr) != 0 || setgid(options.user->second) != 0 ||
+                         setuid(options.user->first) != 0)) {
+      _exit(126);
+    }
     for (int signal = 1; signal < NSIG; ++signal) std::signal(signal, SIG_DFL);
     for (int signal : options.ignoredSignals) std::signal(signal, SIG_IGN);
     sigset_t none;

@@ -52,6 +52,11 @@ struct Options {
   // True: the terminal's file description is left non-blocking (O_NONBLOCK),
   // as another program may have left it.
   bool nonBlockingTerminal = false;
+  // The program's working directory; empty: the test's.
+  std::string directory;
+  // The user and group the program runs as, for a test run by root that
+  // needs the rights of another user; none: the test's.
+  std::optional<std::pair<uid_t, gid_t>> user;
 };
 
 // A colour of the terminal's own default, not one of the sixteen.

@@ -16,8 +16,8 @@ void putBackAsLoaded(pmenu& menu) {
 
 }  // namespace
 
-Machine::Machine(Terminal& terminal, std::span<pmenu* const> menus)
-    : pc_(terminal), kit_{consoleAtStartUp(pc_), {}, {}, {}} {
+Machine::Machine(Terminal& terminal, Printer& printer, std::span<pmenu* const> menus)
+    : pc_(terminal, printer), kit_{consoleAtStartUp(pc_), {}, {}, {}} {
   installPc(&pc_);
   installConsoleState(&kit_.console);
   installStandardInputState(&kit_.input);

@@ -26,9 +26,9 @@ struct KitState {
 
 class Machine {
  public:
-  Machine(Terminal& terminal, std::span<pmenu* const> menus = {});
-  Machine(Terminal& terminal, std::initializer_list<pmenu*> menus)
-      : Machine(terminal, std::span<pmenu* const>(menus.begin(), menus.size())) {}
+  Machine(Terminal& terminal, Printer& printer, std::span<pmenu* const> menus = {});
+  Machine(Terminal& terminal, Printer& printer, std::initializer_list<pmenu*> menus)
+      : Machine(terminal, printer, std::span<pmenu* const>(menus.begin(), menus.size())) {}
   ~Machine();
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;

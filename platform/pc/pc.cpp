@@ -1,7 +1,10 @@
 #include "pc.h"
 
 #include <cassert>
+#include <utility>
 
+#include "bios_keys.h"
+#include "printer.h"
 #include "terminal.h"
 
 namespace quellmark {
@@ -22,11 +25,13 @@ void installPc(Pc* machine) {
 }
 
 KeyCode Pc::readKey() {
+  // A delivery of print keys alone leaves the queue empty: the wait goes on,
+  // the print's notice now shown.
   while (keyboard_.empty()) {
     showPage();
-    std::deque<KeyCode> typed;
-    terminal_.waitForKeys(typed);
-    queueTyped(typed);
+    std::deque<KeyCode> delivered;
+    terminal_.waitForKeys(delivered);
+    take(delivered);
   }
   const KeyCode key = keyboard_.front();
   keyboard_.pop_front();
@@ -39,20 +44,31 @@ void Pc::showPage() {
 
 bool Pc::keyWaiting() {
   if (keyboard_.empty()) {
-    std::deque<KeyCode> typed;
-    if (terminal_.pollKeys(typed)) queueTyped(typed);
+    std::deque<KeyCode> delivered;
+    if (terminal_.pollKeys(delivered)) take(delivered);
   }
   return !keyboard_.empty();
 }
 
-void Pc::queueTyped(const std::deque<KeyCode>& typed) {
-  // While the terminal cannot show the page, a key would act on a screen
-  // nobody sees: refused, one beep for each burst of them.
-  if (!terminal_.showsPage()) {
-    if (!typed.empty()) beep();
-    return;
+void Pc::take(const std::deque<KeyCode>& delivered) {
+  bool refused = false;
+  for (const KeyCode key : delivered) {
+    if (key == keys::kPrintScreen || key == keys::kCtrlP) {
+      printScreen();
+    } else if (!terminal_.showsPage()) {
+      // A key would act on a screen nobody sees.
+      refused = true;
+    } else {
+      keyboard_.push_back(key);
+    }
   }
-  keyboard_.insert(keyboard_.end(), typed.begin(), typed.end());
+  if (refused) beep();
+}
+
+void Pc::printScreen() {
+  PrintReport report = printer_.print(video);
+  if (!report.printed) terminal_.beep();
+  terminal_.showNotice(std::move(report.notice));
 }
 
 void Pc::discardTypeAhead() {

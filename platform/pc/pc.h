@@ -1,6 +1,7 @@
 // The PC the program runs on, held in memory: an 80x25 text video page of
 // code page 437 bytes with attribute bytes, the hardware cursor, the BIOS
-// keyboard queue, the timer and the speaker. A Terminal shows it.
+// keyboard queue, the timer, the speaker and the print-screen key with its
+// printer. A Terminal shows it.
 #pragma once
 
 #include <deque>
@@ -9,11 +10,12 @@
 
 namespace quellmark {
 
+class Printer;
 class Terminal;
 
 class Pc {
  public:
-  explicit Pc(Terminal& terminal) : terminal_(terminal) {}
+  Pc(Terminal& terminal, Printer& printer) : terminal_(terminal), printer_(printer) {}
 
   VideoPage video{};
   HardwareCursor cursor;
@@ -37,10 +39,16 @@ class Pc {
   Terminal& terminal() { return terminal_; }
 
  private:
-  // Where the keys typed join the keyboard queue.
-  void queueTyped(const std::deque<KeyCode>& typed);
+  // Moves the keys a terminal delivered into the keyboard queue, printing
+  // the page at each print-screen key as the PC's own interrupt did: before
+  // the keys behind it act, and without the program ever seeing it. While
+  // the terminal cannot show the page, the other keys are refused, with one
+  // beep for each delivery of them.
+  void take(const std::deque<KeyCode>& delivered);
+  void printScreen();
 
   Terminal& terminal_;
+  Printer& printer_;
   std::deque<KeyCode> keyboard_;
 };
 

@@ -28,6 +28,7 @@ class FailingTerminal : public Terminal {
   bool pollKeys(std::deque<KeyCode>&) override { return false; }
   void beep() override {}
   void sleepFor(std::chrono::microseconds) override {}
+  void showNotice(std::string) override {}
 
  private:
   VideoPage& shown_;
@@ -37,8 +38,9 @@ class FailingTerminal : public Terminal {
 TEST(ProgramRun, ATerminalThatFailsEndsTheRunWithTheInternalErrorStatusAndItsMessage) {
   VideoPage shown{};
   bool givenBack = false;
+  ScriptedPrinter printer;
   const ProgramOutcome outcome =
-      runProgram([&] { return std::make_unique<FailingTerminal>(shown, givenBack); });
+      runProgram([&] { return std::make_unique<FailingTerminal>(shown, givenBack); }, printer);
   EXPECT_EQ(outcome.status, 70);
   EXPECT_EQ(outcome.message, "internal error: the keyboard stopped answering\n");
   EXPECT_EQ(outcome.signal, 0);
@@ -47,8 +49,10 @@ TEST(ProgramRun, ATerminalThatFailsEndsTheRunWithTheInternalErrorStatusAndItsMes
 }
 
 TEST(ProgramRun, AnOpenerThatThrowsEndsTheSameWay) {
+  ScriptedPrinter printer;
   const ProgramOutcome outcome = runProgram(
-      []() -> std::unique_ptr<Terminal> { throw std::runtime_error("no terminal to open"); });
+      []() -> std::unique_ptr<Terminal> { throw std::runtime_error("no terminal to open"); },
+      printer);
   EXPECT_EQ(outcome.status, kInternalErrorStatus);
   EXPECT_EQ(outcome.message, "internal error: no terminal to open\n");
   EXPECT_EQ(outcome.signal, 0);

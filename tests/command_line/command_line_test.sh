@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The two flags beside the program: --help and --version answer on standard
 # output with status 0, without a terminal, or with status 1 and one line on
-# standard error when they cannot write; -- ends the options; any other
-# argument is refused with one line on standard error and status 2. Without
-# arguments the program goes on to its terminal checks as before.
+# standard error when they cannot write; -- ends the options; the printer's
+# options are checked before anything is drawn; any other argument is
+# refused with one line on standard error and status 2. Without arguments
+# the program goes on to its terminal checks as before.
 # Usage: command_line_test.sh PROGRAM MAINTAINER
 set -u
 program=$1
@@ -42,9 +43,12 @@ done
 
 run --help
 [ "$status" -eq 0 ] || fail "--help: status $status"
-[ "$(head -n 1 "$scratch/out")" = "Usage: quellmark [--help | --version]" ] ||
+# The usage names the printer's options first, since they go with a run.
+[ "$(head -n 1 "$scratch/out")" = "Usage: quellmark [--print-to PATH] [--printer[=DESTINATION]]" ] ||
   fail "--help begins '$(head -n 1 "$scratch/out")'"
-grep -q -- "--version" "$scratch/out" || fail "--help does not mention --version"
+for option in --version --print-to --printer Ctrl-P; do
+  grep -q -- "$option" "$scratch/out" || fail "--help does not mention $option"
+done
 grep -q "about 1989, not today's" "$scratch/out" || fail "--help does not say which guidelines"
 [ "$(tail -n 1 "$scratch/out")" = "Report bugs to the package's maintainer: $maintainer" ] ||
   fail "--help ends '$(tail -n 1 "$scratch/out")'"
@@ -103,6 +107,39 @@ done
 run $'two\nlines'
 [ "$status" -eq 2 ] || fail "argument with a line end: status $status"
 [ "$err_lines" -eq 1 ] || fail "argument with a line end: $err_lines lines on standard error"
+
+# The printer's options refused at start, each with the reason.
+refuse() {
+  local expected=$1
+  shift
+  run "$@"
+  [ "$status" -eq 2 ] || fail "'$*': status $status"
+  [ -z "$out" ] || fail "'$*' wrote to standard output: $out"
+  [ "$err_lines" -eq 1 ] || fail "'$*': $err_lines lines on standard error"
+  [ "$err" = "$expected" ] || fail "'$*': '$err'"
+}
+refuse "quellmark: --print-to needs a path; try 'quellmark --help'" --print-to
+refuse "quellmark: cannot print to '$scratch/none/court.pdf': its folder does not exist" \
+  --print-to "$scratch/none/court.pdf"
+refuse "quellmark: cannot print to '$scratch/none/': no such folder" --print-to="$scratch/none/"
+refuse "quellmark: cannot print to '': the path is empty" --print-to=
+refuse "quellmark: printer destination '-dcourt' refused: it begins with '-'" --printer=-dcourt
+refuse "quellmark: printer destination 'court?laser' refused: it holds a control character" \
+  $'--printer=court\nlaser'
+refuse "quellmark: printer destination '' refused: it names no destination" --printer=
+refuse "quellmark: unexpected argument 'court'; try 'quellmark --help'" --printer court
+refuse "quellmark: unexpected argument 'extra'; try 'quellmark --help'" \
+  --print-to "$scratch" --help extra
+refuse "quellmark: unexpected argument '--printer'; try 'quellmark --help'" -- --printer
+
+# Accepted, they lead on to the terminal checks.
+for options in "--print-to $scratch" "--print-to=$scratch/court.pdf --printer" \
+  "--printer=court-laser --"; do
+  read -r -a words <<<"$options"
+  run "${words[@]}"
+  [ "$status" -eq 3 ] || fail "'$options': status $status ($err)"
+  [ "$err" = "quellmark: standard input is not a terminal" ] || fail "'$options': '$err'"
+done
 
 # No argument, or only the end of the options: the program itself, which
 # refuses to run without a terminal.

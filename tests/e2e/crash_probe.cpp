@@ -1,7 +1,8 @@
 // The program as shipped but for one test-only way to crash it: F10, at any
 // place it waits for a key, makes the fault of the signal numbered in
 // CRASH_SIGNAL from inside the process, or with 0 throws an exception that
-// nothing expects. The shipped entry has no such key.
+// nothing expects. The shipped entry has no such key. It prints into the
+// current directory.
 #include <sys/mman.h>
 
 #include <csignal>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 
 #include "bios_keys.h"
+#include "pdf_paper.h"
 #include "program_run.h"
 #include "terminfo_terminal.h"
 
@@ -54,6 +56,7 @@ class CrashingTerminal : public Terminal {
   }
   void beep() override { terminal_.beep(); }
   void sleepFor(std::chrono::microseconds duration) override { terminal_.sleepFor(duration); }
+  void showNotice(std::string text) override { terminal_.showNotice(std::move(text)); }
 
  private:
   void check(const std::deque<KeyCode>& queue) const {
@@ -73,6 +76,7 @@ int main() {
   const char* signal = std::getenv("CRASH_SIGNAL");
   if (signal == nullptr) return 98;
   const int crashSignal = std::atoi(signal);
+  PdfPaper paper(*printTargetFor(std::nullopt).target, PDF_HELPER);
   return finishProcess(
-      runProgram([crashSignal] { return std::make_unique<CrashingTerminal>(crashSignal); }));
+      runProgram([crashSignal] { return std::make_unique<CrashingTerminal>(crashSignal); }, paper));
 }

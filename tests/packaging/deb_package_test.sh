@@ -42,9 +42,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = 3.20 ] || fail "version $(field Version)"
 [ "$(field Maintainer)" = "$maintainer" ] || fail "maintainer '$(field Maintainer)'"
 [ -z "$(field Homepage)" ] || fail "a homepage, while the project has no public home"
-# From dpkg-shlibdeps: the C library and terminfo, and nothing of C++.
+# From dpkg-shlibdeps: the C library and terminfo, cairo and fontconfig for
+# the printer's helper, and nothing of C++.
 depends=$(field Depends)
-for package in libc6 libtinfo6 fonts-dejavu-core; do
+for package in libc6 libtinfo6 libcairo2 libfontconfig1 fonts-dejavu-core; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 ! grep -qE 'libstdc\+\+|libgcc-s' <<<"$depends" || fail "Depends names the C++ library: $depends"
@@ -72,7 +73,8 @@ version=$("$program" --version) || fail "quellmark --version failed"
 echo "$version"
 [ "$(head -n 1 <<<"$version")" = "QUELLMARK 3.20" ] || fail "quellmark --version printed '$version'"
 
-for file in usr/share/doc/quellmark/copyright usr/share/doc/quellmark/changelog.gz; do
+for file in usr/share/doc/quellmark/copyright usr/share/doc/quellmark/changelog.gz \
+  usr/libexec/quellmark/quellmark-pdf; do
   [ -f "$root/$file" ] || fail "/$file is not in the package"
 done
 grep -q '^Copyright: 2026 the QUELLMARK developers$' "$root/usr/share/doc/quellmark/copyright" ||
@@ -101,7 +103,8 @@ grep -qE '^Categories=(.*;)?Office;' "$entry" || fail "the desktop entry is not 
 command=$(sed -n 's/^Exec=//p' "$entry")
 [ -n "$command" ] || fail "the desktop entry has no Exec"
 echo "Exec=$command"
-tmux -S "$socket" -f /dev/null new-session -d -x 80 -y 25 \
+mkdir "$scratch/prints"
+tmux -S "$socket" -f /dev/null new-session -d -x 80 -y 25 -c "$scratch/prints" \
   "env PATH='$root/usr/bin:$PATH' LC_ALL=C.UTF-8 $command"
 for _ in $(seq 100); do
   tmux -S "$socket" capture-pane -p 2>/dev/null | grep -q 'HIT ANY KEY' && break
@@ -109,5 +112,13 @@ for _ in $(seq 100); do
 done
 tmux -S "$socket" capture-pane -p | grep -q 'HIT ANY KEY' ||
   fail "the desktop entry's command did not show the opening screen"
+# Ctrl-P: the installed program finds its installed helper.
+tmux -S "$socket" send-keys C-p
+for _ in $(seq 100); do
+  tmux -S "$socket" capture-pane -p 2>/dev/null | grep -q 'Printed screen 1 to ' && break
+  sleep 0.1
+done
+prints=("$scratch"/prints/quellmark-*.pdf)
+[ -f "${prints[0]}" ] || fail "Ctrl-P made no printout: $(tmux -S "$socket" capture-pane -p | tail -n 1)"
 
 echo "the package passes lintian, installs with its dependencies and runs: $(basename "$deb")"

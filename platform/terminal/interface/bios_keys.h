@@ -29,6 +29,10 @@ constexpr KeyCode kF11 = 0x8500;
 constexpr KeyCode kF12 = 0x8600;
 // Keypad 5 without Num Lock.
 constexpr KeyCode kKeypadFive = 0x4C00;
+// The PC's print-screen key, as Ctrl-PrtSc reports it, and Ctrl-P, which
+// stands in for it where a terminal has no Print key.
+constexpr KeyCode kPrintScreen = 0x7200;
+constexpr KeyCode kCtrlP = 0x1910;
 
 // F1 to F10 have consecutive scan codes.
 constexpr KeyCode functionKey(int n) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <deque>
+#include <string>
 
 #include "screen.h"
 
@@ -24,6 +25,10 @@ class Terminal {
   virtual bool pollKeys(std::deque<KeyCode>& queue) = 0;
   virtual void beep() = 0;
   virtual void sleepFor(std::chrono::microseconds duration) = 0;
+  // Shows a line of text over the bottom row from the next presentation on,
+  // for about two seconds, without touching the page: the row then comes
+  // back as the page has it.
+  virtual void showNotice(std::string text) = 0;
 };
 
 }  // namespace quellmark

@@ -2,7 +2,9 @@
 // waits for a key the page is kept as a frame to be checked.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "terminal.h"
@@ -36,6 +38,7 @@ class ScriptedTerminal : public Terminal {
   bool pollKeys(std::deque<KeyCode>& queue) override;
   void beep() override { ++beeps_; }
   void sleepFor(std::chrono::microseconds duration) override;
+  void showNotice(std::string text) override { notices_.push_back(std::move(text)); }
 
   // Every page presented: at each wait for keys, at each pause of the
   // animation, and wherever else the program shows its page.
@@ -45,6 +48,7 @@ class ScriptedTerminal : public Terminal {
   // first wait after the keys scripted so far.
   const std::vector<Frame>& waits() const { return waits_; }
   std::size_t scripted() const { return taken_ + script_.size(); }
+  const std::vector<std::string>& notices() const { return notices_; }
   int beeps() const { return beeps_; }
   int pauses() const { return pauses_; }
   std::chrono::microseconds pausedFor() const { return pausedFor_; }
@@ -55,6 +59,7 @@ class ScriptedTerminal : public Terminal {
   std::size_t taken_ = 0;
   std::vector<Frame> frames_;
   std::vector<Frame> waits_;
+  std::vector<std::string> notices_;
   int beeps_ = 0;
   int pauses_ = 0;
   std::chrono::microseconds pausedFor_{0};

@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <clocale>
@@ -25,6 +26,7 @@
 #include "key_decoder.h"
 #include "terminal_output.h"
 #include "terminal_signals.h"
+#include "utf8.h"
 
 namespace quellmark {
 
@@ -35,6 +37,11 @@ using Clock = std::chrono::steady_clock;
 // How long a lone Escape waits for the rest of a sequence: long enough for
 // bytes that a terminal sends together, too short for a person to notice.
 constexpr auto kEscapeDelay = std::chrono::milliseconds(25);
+
+// How long a notice stays over the bottom row.
+constexpr auto kNoticeTime = std::chrono::seconds(2);
+// The notice's look: black on light grey, like the kit's prompts.
+constexpr std::uint8_t kNoticeAttribute = 0x70;
 
 // DECSCUSR styles: blinking block and blinking underline, as on the PC.
 constexpr int kBlockStyle = 1;
@@ -86,6 +93,9 @@ std::vector<KeySequence> terminalKeys() {
       {"kdch1", keys::kDelete}, {"kcbt", keys::kShiftTab}, {"kent", keys::kEnter},
       {"kf11", keys::kF11},     {"kf12", keys::kF12},      {"kb2", keys::kKeypadFive},
   };
+  // The Print key, plain or shifted, is the PC's print-screen key.
+  for (const char* print : {"kprt", "kPRT"}) named.push_back({print, keys::kPrintScreen});
+
   static const std::array<const char*, 10> kFunctionKeys{"kf1", "kf2", "kf3", "kf4", "kf5",
                                                          "kf6", "kf7", "kf8", "kf9", "kf10"};
   for (int n = 1; n <= 10; ++n) named.push_back({kFunctionKeys[n - 1], keys::functionKey(n)});
@@ -159,10 +169,15 @@ struct TerminfoTerminal::State {
   // What was presented last, to draw again after a resize.
   std::optional<VideoPage> page;
   HardwareCursor cursor;
+  // A notice over the bottom row, until its time is up.
+  std::optional<std::string> notice;
+  Clock::time_point noticeEnds;
 
   bool pageFits() const { return rows >= kScreenRows && cols >= kScreenCols; }
   // The page as it stands, until one whole frame of it has gone out.
   void draw();
+  // The page as it is to be seen: with the notice, while it lasts.
+  VideoPage seen();
   // Acts on the signals that came: a stop ends the program, Ctrl-Z stops
   // it; true when the terminal's screen is no longer what the frame writer
   // believes, after a resize or coming back.
@@ -259,10 +274,31 @@ bool TerminfoTerminal::showsPage() const {
   return state_->pageFits();
 }
 
+void TerminfoTerminal::showNotice(std::string text) {
+  state_->notice = std::move(text);
+  state_->noticeEnds = Clock::now() + kNoticeTime;
+}
+
+VideoPage TerminfoTerminal::State::seen() {
+  if (notice && Clock::now() >= noticeEnds) notice.reset();
+  VideoPage shown = *page;
+  if (!notice) return shown;
+  Cell* row = &shown[(kScreenRows - 1) * kScreenCols];
+  std::fill(row, row + kScreenCols, Cell{' ', kNoticeAttribute});
+  // One cell a character, as far as the row goes; what code page 437 cannot
+  // show becomes a question mark.
+  int col = 0;
+  for (const char32_t character : utf8::decoded(*notice)) {
+    if (col == kScreenCols) break;
+    row[col++].ch = cp437::fromUnicode(character).value_or('?');
+  }
+  return shown;
+}
+
 void TerminfoTerminal::State::draw() {
   while (page) {
     const std::string bytes =
-        pageFits() ? writer->frame(*page, cursor) : writer->tooSmall(rows, cols);
+        pageFits() ? writer->frame(seen(), cursor) : writer->tooSmall(rows, cols);
     if (output.write(bytes, true)) return;
     // Ctrl-Z cut the frame short: the next one is drawn from nothing.
     obeySignals();
@@ -308,6 +344,10 @@ void TerminfoTerminal::State::suspend() {
 
 void TerminfoTerminal::State::pump(std::deque<KeyCode>& queue, bool block) {
   catchUp();
+  if (notice && Clock::now() >= noticeEnds) {
+    notice.reset();
+    draw();
+  }
   int timeout = block ? -1 : 0;
   if (decoder.pending()) {
     const auto waited = Clock::now() - heldSince;
@@ -319,6 +359,12 @@ void TerminfoTerminal::State::pump(std::deque<KeyCode>& queue, bool block) {
       timeout = static_cast<int>(
           std::chrono::ceil<std::chrono::milliseconds>(kEscapeDelay - waited).count());
     }
+  }
+  // Only while a notice shows does the wait end at a time of its own.
+  if (notice && block) {
+    const int noticeLeft = static_cast<int>(
+        std::chrono::ceil<std::chrono::milliseconds>(noticeEnds - Clock::now()).count());
+    if (timeout < 0 || noticeLeft < timeout) timeout = noticeLeft;
   }
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals.fd(), POLLIN, 0}};
   const int ready = poll(fds, 2, timeout);

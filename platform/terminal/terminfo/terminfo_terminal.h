@@ -28,6 +28,7 @@ class TerminfoTerminal : public Terminal {
   bool pollKeys(std::deque<KeyCode>& queue) override;
   void beep() override;
   void sleepFor(std::chrono::microseconds duration) override;
+  void showNotice(std::string text) override;
 
  private:
   struct State;

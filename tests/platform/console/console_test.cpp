@@ -13,7 +13,8 @@ using harness::ScriptedMachine;
 
 TEST(Console, StartUpColoursAreThoseUnderTheCursorWithoutBlink) {
   ScriptedTerminal terminal;
-  Pc machine(terminal);
+  ScriptedPrinter printer;
+  Pc machine(terminal, printer);
   machine.cursor = {2, 3, {}};
   machine.at(2, 3).attr = 0x9E;
   const ConsoleState state = consoleAtStartUp(machine);

@@ -1,17 +1,28 @@
 // A stand-in program for testing the terminfo terminal alone: shows the code
 // of every key it reads and how many it has read, and on some keys moves or
 // reshapes the cursor, beeps, pauses or shows every byte in every attribute.
-// "q" ends it.
+// Its printer only counts the prints, in the notice of each. "q" ends it.
 #include <csignal>
 #include <cstdio>
 #include <string>
 
 #include "pc.h"
+#include "printer.h"
 #include "terminfo_terminal.h"
 
 namespace {
 
 using namespace quellmark;
+
+class CountingPrinter : public Printer {
+ public:
+  PrintReport print(const VideoPage&) override {
+    return {true, "print " + std::to_string(++prints_) + " taken"};
+  }
+
+ private:
+  int prints_ = 0;
+};
 
 void write(Pc& pc, int row, const std::string& text) {
   for (int col = 0; col < kScreenCols; ++col) {
@@ -31,11 +42,13 @@ void chart(Pc& pc) {
 
 int run() {
   TerminfoTerminal terminal;
-  Pc pc(terminal);
+  CountingPrinter printer;
+  Pc pc(terminal, printer);
   pc.cursor = {25, 80, {6, 7}};
   std::string keys;
   write(pc, 0, "keys:");
   write(pc, 2, "count: 0");
+  write(pc, kScreenRows - 1, "the bottom row of the page");
   for (int count = 1;; ++count) {
     const KeyCode key = pc.readKey();
     write(pc, 2, "count: " + std::to_string(count));

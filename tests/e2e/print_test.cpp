@@ -1,0 +1,446 @@
+// The print-screen key through the real terminal: Ctrl-P writes the screen
+// as it stands into one PDF a run, line for line on a line printer's US
+// Letter sheets, and the program goes on; a failed print says why; the
+// printout survives a hang-up, a signal and a crash; --printer hands it to
+// lp when the program ends.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "printout.h"
+#include "pty_session.h"
+#include "waiting_places.h"
+
+namespace quellmark::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kCtrlP = "\x10";
+constexpr int kBottomRow = 24;
+
+class Folder {
+ public:
+  Folder() {
+    char name[] = "/tmp/quellmark-print-e2e-XXXXXX";
+    path_ = fs::canonical(mkdtemp(name)).string();
+  }
+  ~Folder() {
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(path_);
+  }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+
+  const std::string& path() const { return path_; }
+  std::vector<std::string> names() const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(path_)) {
+      found.push_back(entry.path().filename().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
+ private:
+  std::string path_;
+};
+
+// The screen's 25 rows as the terminal shows them; row 24 as the page has
+// it, whatever notice is over it now.
+std::vector<std::string> screenRows(const PtySession& session, const std::string& bottomRow) {
+  std::vector<std::string> rows;
+  for (int row = 0; row < kBottomRow; ++row) rows.push_back(session.rowText(row));
+  rows.push_back(bottomRow);
+  return rows;
+}
+
+std::string contentsOf(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string repeated(std::string_view glyph, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += glyph;
+  return text;
+}
+
+// quellmark-YYYY-MM-DD-HHMMSS.pdf
+bool isDefaultName(const std::string& name) {
+  const std::string_view pattern = "quellmark-####-##-##-######.pdf";
+  if (name.size() != pattern.size()) return false;
+  for (std::size_t at = 0; at < name.size(); ++at) {
+    const bool digit = name[at] >= '0' && name[at] <= '9';
+    if (pattern[at] == '#' ? !digit : name[at] != pattern[at]) return false;
+  }
+  return true;
+}
+
+::testing::AssertionResult printed(PtySession& session, int screen) {
+  const std::string notice = "Printed screen " + std::to_string(screen) + " to ";
+  if (session.waitForTextAt(kBottomRow, 0, notice)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "no notice of print " << screen << "\n"
+                                       << session.screenText() << session.errorOutput();
+}
+
+::testing::AssertionResult endsWithStatus(PtySession& session, int status) {
+  const auto exit = session.waitForExit();
+  if (!exit) return ::testing::AssertionFailure() << "still running\n" << session.screenText();
+  if (exit->code == status) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "status " << exit->code << " signal " << exit->signal << "\n"
+         << session.errorOutput();
+}
+
+Options printingInto(const Folder& folder) {
+  Options options;
+  options.arguments = {"--print-to", folder.path()};
+  return options;
+}
+
+TEST(Printing, MenuAndCaptionOnOneSheetLineForLineOnTheGrid) {
+  Folder folder;
+  Options options;
+  options.directory = folder.path();  // the default file, in the current directory
+  PtySession session(options);
+  ASSERT_TRUE(reach(session, Waiting::kMainMenu));
+  std::vector<std::vector<std::string>> screens{screenRows(session, repeated("░", 80))};
+  session.send(kCtrlP);
+  ASSERT_TRUE(printed(session, 1));
+  session.send("2\r");
+  ASSERT_TRUE(session.waitForTextAt(6, 17, "filed: "));
+  session.send("MARION SUPERIOR COURT NO. 2\r49D02-2612-DR-001234\rMARION\r");
+  session.send("DISSOLUTION OF MARRIAGE OF\rJANE DOE\rJOHN DOE\rJUNE DOE\rDEC\r1\r2026\r\x1b");
+  ASSERT_TRUE(session.waitForTextAt(2, 0, "COUNTY OF MARION"));
+  session.settle(50ms);
+  screens.push_back(screenRows(session, std::string(80, ' ')));
+  session.send(kCtrlP);
+  ASSERT_TRUE(printed(session, 2));
+  session.send("x");
+  ASSERT_TRUE(session.waitForTextAt(22, 33, " HIT ANY KEY"));
+  session.send("x");
+  ASSERT_TRUE(session.waitForTextAt(10, 27, "1 Quick Calculation Screen"));
+  session.send("\x1b");
+  ASSERT_TRUE(endsWithStatus(session, 0));
+
+  const auto names = folder.names();
+  ASSERT_EQ(names.size(), 1u) << "one file a run, no temporary one left";
+  EXPECT_TRUE(isDefaultName(names[0])) << names[0];
+  const std::string file = folder.path() + "/" + names[0];
+  EXPECT_EQ(session.errorOutput(), "quellmark: the printout is in " + file + "\n");
+  struct stat status {};
+  ASSERT_EQ(stat(file.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0600u) << "it holds names and incomes";
+
+  const std::string info = popplerSays("pdfinfo", {}, file);
+  EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page size:       612 x 792 pts (letter)\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Title:           QUELLMARK 3.20\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Creator:         QUELLMARK 3.20\n"), std::string::npos) << info;
+  // Each font, for the characters of one encoding or another, is DejaVu
+  // Sans Mono, embedded.
+  std::istringstream fonts(popplerSays("pdffonts", {}, file));
+  std::string line;
+  std::getline(fonts, line);
+  std::getline(fonts, line);
+  int count = 0;
+  for (; std::getline(fonts, line); ++count) {
+    // A subset's name: six capitals, a plus, the font's name.
+    EXPECT_EQ(line.find("+DejaVuSansMono "), 6u) << line;
+    EXPECT_NE(line.find(" yes yes "), std::string::npos) << "embedded, a subset: " << line;
+  }
+  EXPECT_GE(count, 1);
+
+  std::vector<std::string> rows;
+  for (const auto& screen : screens) {
+    for (const auto& row : filledLines([&] {
+           std::string text;
+           for (const auto& r : screen) text += r + "\n";
+           return text;
+         }())) {
+      rows.push_back(row);
+    }
+  }
+  EXPECT_EQ(filledLines(popplerSays("pdftotext", {"-layout"}, file)), rows);
+  const Grid grid = gridOf(file);
+  EXPECT_EQ(grid.offGrid, "");
+  EXPECT_EQ(grid.sheets, sheetsOfScreens(screens));
+}
+
+TEST(Printing, TwoScreensOfAHighIncomeShareASheetAndAThirdStartsTheNext) {
+  Folder folder;
+  PtySession session(printingInto(folder));
+  ASSERT_TRUE(reach(session, Waiting::kMainMenu));
+  session.send("\r");
+  ASSERT_TRUE(session.waitForTextAt(2, 45, "$ "));
+  // A print among the digits of the first figure leaves it as typed.
+  session.send("15");
+  ASSERT_TRUE(session.waitForTextAt(2, 47, "15"));
+  session.send(kCtrlP);
+  ASSERT_TRUE(printed(session, 1));
+  session.send("00\r0\r0\r1000\r0\r0\r2\r1\r");
+  ASSERT_TRUE(session.waitForTextAt(5, 54, "$ 1500.00"));
+  ASSERT_TRUE(session.waitForTextAt(20, 14, " of $2,000.  TYPE ANY KEY FOR FULL ANALYSIS."));
+  session.send(kCtrlP);
+  ASSERT_TRUE(printed(session, 2));
+  session.send("x");
+  ASSERT_TRUE(session.waitForTextAt(1, 27, " INCOME - SUPPORT INFORMATION "));
+  session.send(kCtrlP);
+  ASSERT_TRUE(printed(session, 3));
+  session.send("x");
+  ASSERT_TRUE(session.waitForTextAt(15, 20, "DO YOU WANT TO RETURN TO THE MAIN MENU?"));
+  session.send(kCtrlP);
+  ASSERT_TRUE(printed(session, 4));
+  session.send("n");
+  ASSERT_TRUE(endsWithStatus(session, 0));
+
+  ASSERT_EQ(folder.names().size(), 1u);
+  const std::string file = folder.path() + "/" + folder.names()[0];
+  EXPECT_NE(popplerSays("pdfinfo", {}, file).find("Pages:           2\n"), std::string::npos);
+  const Grid grid = gridOf(file);
+  ASSERT_EQ(grid.sheets.size(), 2u);
+  // The entry screen from line 4, the note's screen from line 29; the full
+  // analysis and the exit dialog over it on the next sheet, at lines 4 and
+  // 29.
+  EXPECT_TRUE(grid.sheets[0][3 + 1].starts_with("PARENTS' WEEKLY INCOME INFORMATION"));
+  EXPECT_NE(grid.sheets[0][3 + 2].find("Non-Custodial Parent's Income........... $ 15 "),
+            std::string::npos)
+      << grid.sheets[0][3 + 2];
+  EXPECT_TRUE(grid.sheets[0][28 + 1].starts_with("PARENTS' WEEKLY INCOME INFORMATION"));
+  EXPECT_NE(grid.sheets[0][28 + 20].find("TYPE ANY KEY FOR FULL ANALYSIS."), std::string::npos);
+  EXPECT_NE(grid.sheets[1][3 + 1].find(" INCOME - SUPPORT INFORMATION "), std::string::npos);
+  EXPECT_NE(grid.sheets[1][28 + 15].find("DO YOU WANT TO RETURN TO THE MAIN MENU?"),
+            std::string::npos);
+  EXPECT_EQ(grid.offGrid, "");
+}
+
+TEST(Printing, IntoAFolderThatIsNotWritableBeepsSaysWhyAndGoesOn) {
+  Folder folder;
+  fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                     fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+  Options options = printingInto(folder);
+  // Root may write anywhere: the program runs as nobody then.
+  if (geteuid() == 0) options.user = {65534, 65534};
+  PtySession session(options);
+  ASSERT_TRUE(reach(session, Waiting::kMainMenu));
+  const int bells = session.bells();
+  session.send(kCtrlP);
+  ASSERT_TRUE(
+      session.waitForTextAt(kBottomRow, 0, "Print failed: Permission denied in " + folder.path()))
+      << session.screenText();
+  EXPECT_EQ(session.bells(), bells + 1);
+  session.send("\x1b[B");
+  ASSERT_TRUE(session.waitForTextAt(12, 27, "2 Create a Worksheet for Court"));
+  session.send("\x1b");
+  ASSERT_TRUE(endsWithStatus(session, 0));
+  EXPECT_EQ(session.errorOutput(), "") << "nothing was printed";
+  EXPECT_TRUE(folder.names().empty());
+}
+
+// How a run that printed may end, and what it then says.
+struct Ending {
+  const char* name;
+  std::vector<std::string> arguments;
+  // Ends the program once it has printed at the main menu.
+  std::function<void(PtySession&)> end;
+  int signal;  // the signal it ends by, or 0 for status 0
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+  *out << ending.name;
+}
+
+class PrintoutSurvives : public ::testing::TestWithParam<Ending> {};
+
+TEST_P(PrintoutSurvives, AsACompletePdf) {
+  Folder folder;
+  Options options;
+  options.directory = folder.path();
+  options.arguments = GetParam().arguments;
+  if (std::string(GetParam().name) == "Crash") {
+    options.program = CRASH_PROBE;
+    options.environment.emplace_back("CRASH_SIGNAL", std::to_string(SIGSEGV));
+  }
+  PtySession session(options);
+  ASSERT_TRUE(reach(session, Waiting::kMainMenu));
+  session.send(kCtrlP);
+  ASSERT_TRUE(printed(session, 1));
+  GetParam().end(session);
+  const auto exit = session.waitForExit();
+  ASSERT_TRUE(exit.has_value());
+  if (GetParam().signal != 0) {
+    EXPECT_EQ(exit->signal, GetParam().signal);
+  }
+  ASSERT_EQ(folder.names().size(), 1u) << "no temporary file is left";
+  const std::string file = folder.path() + "/" + folder.names()[0];
+  const std::string info = popplerSays("pdfinfo", {}, file);
+  EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+  EXPECT_NE(popplerSays("pdftotext", {"-layout"}, file).find("1 Quick Calculation Screen"),
+            std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    E2e, PrintoutSurvives,
+    ::testing::Values(
+        Ending{"HangUp", {}, [](PtySession& session) { session.hangUp(); }, 0},
+        Ending{"Terminate", {}, [](PtySession& session) { session.sendSignal(SIGTERM); }, SIGTERM},
+        // F10 crashes the probe, with SIGSEGV.
+        Ending{"Crash", {}, [](PtySession& session) { session.send("\x1b[21~"); }, SIGSEGV}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// --printer against a stand-in lp first on the PATH, which records its
+// arguments and keeps a copy of the file it was given.
+struct Spooling {
+  const char* name;
+  std::string option;
+  bool lpTakesIt;
+  bool prints;
+  void (*end)(PtySession&);            // at the main menu
+  int signal;                          // the signal the program ends by, or 0
+  std::vector<std::string> lpOptions;  // before the file
+  std::string said;                    // on standard error, FILE for the file
+};
+
+void PrintTo(const Spooling& spooling, std::ostream* out) {
+  *out << spooling.name;
+}
+
+constexpr int kTerminalGoneStatus = 3;
+
+void leave(PtySession& session) {
+  session.send("\x1b");
+}
+void terminate(PtySession& session) {
+  session.sendSignal(SIGTERM);
+}
+void hangUp(PtySession& session) {
+  session.hangUp();
+}
+
+class PrintService : public ::testing::TestWithParam<Spooling> {
+ protected:
+  void SetUp() override {
+    fs::create_directory(bin());
+    std::ofstream lp(bin() + "/lp");
+    lp << "#!/bin/sh\n"
+       << "printf '%s\\n' \"$@\" > '" << spool.path() << "/arguments'\n"
+       << "for file; do :; done\n"
+       << "cp \"$file\" '" << spool.path() << "/received.pdf'\n";
+    if (GetParam().lpTakesIt) {
+      lp << "echo 'request id is court-laser-7 (1 file(s))'\n";
+    } else {
+      lp << "echo 'lp: The printer or class does not exist.' >&2\nexit 1\n";
+    }
+    lp.close();
+    fs::permissions(bin() + "/lp", fs::perms::owner_all);
+  }
+
+  std::string bin() const { return spool.path() + "/bin"; }
+
+  Folder folder;
+  Folder spool;
+};
+
+TEST_P(PrintService, TakesThePrintoutWhenTheProgramEnds) {
+  Options options = printingInto(folder);
+  options.arguments.push_back(GetParam().option);
+  options.environment.emplace_back("PATH", bin() + ":/usr/bin:/bin");
+  PtySession session(options);
+  ASSERT_TRUE(reach(session, Waiting::kMainMenu));
+  if (GetParam().prints) {
+    session.send(kCtrlP);
+    ASSERT_TRUE(printed(session, 1));
+  }
+  GetParam().end(session);
+  const auto exit = session.waitForExit();
+  ASSERT_TRUE(exit.has_value());
+  if (GetParam().end == hangUp) {
+    EXPECT_TRUE(exit->signal == SIGHUP || exit->code == kTerminalGoneStatus)
+        << exit->code << " " << exit->signal;
+  } else {
+    EXPECT_EQ(exit->signal, GetParam().signal);
+    if (GetParam().signal == 0) {
+      EXPECT_EQ(exit->code, 0);
+    }
+  }
+  if (!GetParam().prints) {
+    EXPECT_FALSE(fs::exists(spool.path() + "/arguments")) << "nothing to send: lp never ran";
+    EXPECT_EQ(session.errorOutput(), "");
+    return;
+  }
+  std::istringstream given(contentsOf(spool.path() + "/arguments"));
+  std::vector<std::string> arguments;
+  for (std::string argument; std::getline(given, argument);) arguments.push_back(argument);
+  ASSERT_EQ(arguments.size(), GetParam().lpOptions.size() + 1);
+  const std::string file = arguments.back();
+  arguments.pop_back();
+  EXPECT_EQ(arguments, GetParam().lpOptions);
+  EXPECT_TRUE(file.starts_with(folder.path() + "/quellmark-") && file.ends_with(".pdf")) << file;
+  const std::string info = popplerSays("pdfinfo", {}, spool.path() + "/received.pdf");
+  EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << "a whole PDF: " << info;
+  EXPECT_EQ(fs::exists(file), !GetParam().lpTakesIt)
+      << "removed once lp has taken it, kept when it has not";
+  std::string said = GetParam().said;
+  if (const std::size_t at = said.find("FILE"); at != std::string::npos) said.replace(at, 4, file);
+  // A hang-up may also be seen first as the terminal gone, which the
+  // program then says on a line of its own.
+  EXPECT_TRUE(session.errorOutput().starts_with(said)) << session.errorOutput();
+  if (GetParam().end != hangUp) {
+    EXPECT_EQ(session.errorOutput(), said);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    E2e, PrintService,
+    ::testing::Values(
+        Spooling{"ToTheDefaultPrinter",
+                 "--printer",
+                 true,
+                 true,
+                 leave,
+                 0,
+                 {},
+                 "quellmark: the printout went to the default printer through lp (request id is "
+                 "court-laser-7 (1 file(s)))\n"},
+        Spooling{"ToADestinationOnSigterm",
+                 "--printer=court-laser",
+                 true,
+                 true,
+                 terminate,
+                 SIGTERM,
+                 {"-d", "court-laser"},
+                 "quellmark: the printout went to printer court-laser through lp (request id is "
+                 "court-laser-7 (1 file(s)))\n"},
+        Spooling{"OnAHangUp",
+                 "--printer",
+                 true,
+                 true,
+                 hangUp,
+                 SIGHUP,
+                 {},
+                 "quellmark: the printout went to the default printer through lp (request id is "
+                 "court-laser-7 (1 file(s)))\n"},
+        Spooling{"RefusedByLp",
+                 "--printer=nowhere",
+                 false,
+                 true,
+                 leave,
+                 0,
+                 {"-d", "nowhere"},
+                 "quellmark: lp did not take the printout for printer nowhere (lp: The printer or "
+                 "class does not exist.); it is kept in FILE\n"},
+        Spooling{"NothingPrinted", "--printer", true, false, leave, 0, {}, ""}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+}  // namespace
+}  // namespace quellmark::e2e

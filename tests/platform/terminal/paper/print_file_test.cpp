@@ -1,0 +1,189 @@
+// The printout's file: where it may go, the name it takes without ever
+// overwriting a file, mode 0600, and a file always whole, even when a write
+// fails.
+#include "print_file.h"
+
+#include <dirent.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace quellmark {
+namespace {
+
+constexpr std::time_t kWinterEvening = 1798045923;  // 2026-12-23 17:12:03 UTC
+
+class Folder {
+ public:
+  Folder() {
+    char name[] = "/tmp/quellmark-print-test-XXXXXX";
+    path_ = mkdtemp(name);
+  }
+  ~Folder() { std::filesystem::remove_all(path_); }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+  std::set<std::string> names() const {
+    std::set<std::string> found;
+    if (DIR* dir = opendir(path_.c_str())) {
+      while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") found.insert(name);
+      }
+      closedir(dir);
+    }
+    return found;
+  }
+
+ private:
+  std::string path_;
+};
+
+std::string contentsOf(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void makeFile(const std::string& path, const std::string& text) {
+  std::ofstream(path) << text;
+}
+
+class UtcTime : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("TZ", "UTC", 1);
+    tzset();
+  }
+};
+
+TEST_F(UtcTime, DefaultNameIsTheLocalTimeOfTheFirstPrint) {
+  EXPECT_EQ(defaultPrintName(kWinterEvening), "quellmark-2026-12-23-171203.pdf");
+  EXPECT_EQ(defaultPrintName(0), "quellmark-1970-01-01-000000.pdf");
+}
+
+TEST(PrintFileNames, NumberGoesBeforeTheExtension) {
+  EXPECT_EQ(numberedName("caption.pdf", 1), "caption.pdf");
+  EXPECT_EQ(numberedName("caption.pdf", 2), "caption-2.pdf");
+  EXPECT_EQ(numberedName("case.12.pdf", 3), "case.12-3.pdf");
+  EXPECT_EQ(numberedName("printout", 2), "printout-2");
+  EXPECT_EQ(numberedName(".printout", 2), ".printout-2");
+}
+
+TEST(PrintTargets, AFolderOrAFileInAnExistingFolder) {
+  Folder folder;
+  makeFile(folder / "there.pdf", "kept");
+  mkdir((folder / "sub").c_str(), 0700);
+  struct Case {
+    std::optional<std::string> path;
+    std::string folder;  // the target's, or empty when refused
+    std::optional<std::string> name;
+    std::string whyNot;
+  };
+  char here[4096];
+  ASSERT_NE(getcwd(here, sizeof here), nullptr);
+  const std::vector<Case> cases{
+      {std::nullopt, here, std::nullopt, ""},
+      {folder.path(), folder.path(), std::nullopt, ""},
+      {folder / "sub/", folder / "sub", std::nullopt, ""},
+      {folder / "new.pdf", folder.path(), "new.pdf", ""},
+      {folder / "sub/../there.pdf", folder.path(), "there.pdf", ""},
+      {folder / "there.pdf", folder.path(), "there.pdf", ""},
+      {folder / "missing/", "", std::nullopt, "no such folder"},
+      {folder / "missing/new.pdf", "", std::nullopt, "its folder does not exist"},
+      {folder / "there.pdf/new.pdf", "", std::nullopt, "its folder does not exist"},
+      {std::string(), "", std::nullopt, "the path is empty"},
+  };
+  for (const Case& c : cases) {
+    const PrintTargetOrWhyNot got = printTargetFor(c.path);
+    const std::string shown = c.path.value_or("(none)");
+    if (c.folder.empty()) {
+      EXPECT_FALSE(got.target.has_value()) << shown;
+      EXPECT_EQ(got.whyNot, c.whyNot) << shown;
+    } else {
+      ASSERT_TRUE(got.target.has_value()) << shown << ": " << got.whyNot;
+      EXPECT_EQ(got.target->folder, c.folder) << shown;
+      EXPECT_EQ(got.target->name, c.name) << shown;
+    }
+  }
+}
+
+TEST_F(UtcTime, FirstWriteTakesAFreeNameAndLeavesTheOthersAlone) {
+  Folder folder;
+  makeFile(folder / "quellmark-2026-12-23-171203.pdf", "someone's");
+  makeFile(folder / "quellmark-2026-12-23-171203-2.pdf", "another's");
+  PrintFile file(PrintTarget{folder.path(), std::nullopt});
+  ASSERT_EQ(file.write("first", kWinterEvening), std::nullopt);
+  ASSERT_EQ(file.path(), folder / "quellmark-2026-12-23-171203-3.pdf");
+  // A later print keeps the name, whatever the time.
+  ASSERT_EQ(file.write("first and second", kWinterEvening + 60), std::nullopt);
+  EXPECT_EQ(file.path(), folder / "quellmark-2026-12-23-171203-3.pdf");
+  EXPECT_EQ(contentsOf(*file.path()), "first and second");
+  EXPECT_EQ(contentsOf(folder / "quellmark-2026-12-23-171203.pdf"), "someone's");
+  EXPECT_EQ(contentsOf(folder / "quellmark-2026-12-23-171203-2.pdf"), "another's");
+  EXPECT_EQ(folder.names().size(), 3u) << "no temporary file is left";
+}
+
+TEST(PrintFile, NamedFileIsNumberedWhenItExistsAndHoldsMode0600) {
+  Folder folder;
+  makeFile(folder / "caption.pdf", "kept");
+  const mode_t before = umask(0);  // the mode must not rest on the umask
+  PrintFile file(PrintTarget{folder.path(), "caption.pdf"});
+  const auto whyNot = file.write("printed", 0);
+  umask(before);
+  ASSERT_EQ(whyNot, std::nullopt);
+  EXPECT_EQ(file.path(), folder / "caption-2.pdf");
+  struct stat status {};
+  ASSERT_EQ(stat(file.path()->c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0600u);
+  EXPECT_EQ(contentsOf(folder / "caption.pdf"), "kept");
+}
+
+TEST(PrintFile, FailedWriteKeepsWhatTheFileHeld) {
+  Folder folder;
+  PrintFile file(PrintTarget{folder.path(), "printout.pdf"});
+  ASSERT_EQ(file.write("first", 0), std::nullopt);
+  // A file size limit fails the write as a full disk would.
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit small{10, limit.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &small);
+  const auto whyNot = file.write(std::string(100, 'x'), 0);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, previous);
+  ASSERT_TRUE(whyNot.has_value());
+  EXPECT_EQ(*whyNot, "File too large writing " + (folder / "printout.pdf"));
+  EXPECT_EQ(contentsOf(folder / "printout.pdf"), "first");
+  EXPECT_EQ(folder.names(), std::set<std::string>{"printout.pdf"});
+}
+
+TEST(PrintFile, FailedFirstWriteMakesNoFile) {
+  Folder folder;
+  const std::string gone = folder / "gone";
+  mkdir(gone.c_str(), 0700);
+  PrintFile file(PrintTarget{gone, std::nullopt});
+  rmdir(gone.c_str());
+  const auto whyNot = file.write("printed", 0);
+  ASSERT_TRUE(whyNot.has_value());
+  EXPECT_EQ(*whyNot, "No such file or directory in " + gone);
+  EXPECT_EQ(file.path(), std::nullopt);
+  EXPECT_TRUE(folder.names().empty());
+}
+
+}  // namespace
+}  // namespace quellmark
