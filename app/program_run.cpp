@@ -7,11 +7,25 @@
 
 #include "machine.h"
 #include "main_loop.h"
+#include "pc.h"
 #include "program_exit.h"
 
 namespace quellmark {
 
 namespace {
+
+// The main loop on the installed machine. The ends the program chose leave
+// their page on the terminal before it is given back: where the terminal
+// has no screen of its own, that page is what stays, cleared or not as the
+// program left it.
+void runMainLoop() {
+  try {
+    m6::main();
+  } catch (const ProgramExit&) {
+    pc().showPage();
+    throw;
+  }
+}
 
 // Every way out of a run, caught where the run began. A terminal's own
 // exceptions that are not std::exception (a test script running out) pass
@@ -37,7 +51,7 @@ ProgramOutcome runProgram(const TerminalOpener& openTerminal, Printer& printer) 
     const std::unique_ptr<Terminal> terminal = openTerminal();
     const auto menus = m6::menuRecords();
     Machine machine(*terminal, printer, menus);
-    m6::main();
+    runMainLoop();
   });
 }
 
@@ -45,7 +59,7 @@ ProgramOutcome runProgram(Machine& machine) {
   // The platform functions act on the installed machine: it must be this one.
   if (&pc() != &machine.pc())
     throw std::logic_error("the machine to run is not the one powered on");
-  return outcomeOf([] { m6::main(); });
+  return outcomeOf(runMainLoop);
 }
 
 int finishProcess(const ProgramOutcome& outcome) {

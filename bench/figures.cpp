@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <stdexcept>
 
+#include "process_status.h"
 #include "pty_session.h"
 
 namespace quellmark::bench {
@@ -14,7 +13,10 @@ namespace quellmark::bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using e2e::contextSwitches;
+using e2e::cpuNanoseconds;
 using e2e::PtySession;
+using e2e::statusField;
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
@@ -59,33 +61,6 @@ std::string downKey(const std::string& output) {
   const std::size_t off = output.rfind("\x1b[?1l");
   const bool application = on != std::string::npos && (off == std::string::npos || off < on);
   return application ? "\x1bOB" : "\x1b[B";
-}
-
-std::string procFile(pid_t pid, const char* name) {
-  std::ifstream file("/proc/" + std::to_string(pid) + "/" + name);
-  if (!file) throw std::runtime_error(std::string("cannot read /proc/<pid>/") + name);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-// A "Name:   value" line of /proc/<pid>/status.
-double statusField(pid_t pid, const std::string& name) {
-  std::istringstream status(procFile(pid, "status"));
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(name + ":")) return std::stod(line.substr(name.size() + 1));
-  }
-  throw std::runtime_error("no " + name + " in /proc/<pid>/status");
-}
-
-// Time the process has spent on a processor, in nanoseconds.
-double cpuNanoseconds(pid_t pid) {
-  return std::stod(procFile(pid, "schedstat"));
-}
-
-double contextSwitches(pid_t pid) {
-  return statusField(pid, "voluntary_ctxt_switches") +
-         statusField(pid, "nonvoluntary_ctxt_switches");
 }
 
 void expect(bool shown, const Contender& contender, const std::string& what,

@@ -82,6 +82,7 @@ struct PtySession::State {
   VTermScreen* screen = nullptr;
   bool cursorVisible = true;
   int cursorShape = VTERM_PROP_CURSORSHAPE_BLOCK;
+  bool cursorBlinking = true;
   bool altScreen = false;
   int bells = 0;
   std::string output;
@@ -151,9 +152,11 @@ PtySession::PtySession(const Options& options) : state_(std::make_unique<State>(
       input = open(inputName.c_str(), O_RDWR);
     }
     if (terminal < 0 || input < 0) _exit(126);
+    if (options.nonBlockingTerminal)
+      fcntl(terminal, F_SETFL, fcntl(terminal, F_GETFL) | O_NONBLOCK);
     dup2(input, STDIN_FILENO);
     dup2(options.stdoutIsTerminal ? terminal : outputEnds[1], STDOUT_FILENO);
-    dup2(errorEnds[1], STDERR_FILENO);
+    dup2(options.stderrIsTerminal ? terminal : errorEnds[1], STDERR_FILENO);
     // The crash tests kill it with SIGSEGV and the like: no core files.
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
@@ -192,6 +195,7 @@ PtySession::PtySession(const Options& options) : state_(std::make_unique<State>(
             auto& state = *static_cast<State*>(user);
             if (prop == VTERM_PROP_CURSORVISIBLE) state.cursorVisible = value->boolean != 0;
             if (prop == VTERM_PROP_CURSORSHAPE) state.cursorShape = value->number;
+            if (prop == VTERM_PROP_CURSORBLINK) state.cursorBlinking = value->boolean != 0;
             if (prop == VTERM_PROP_ALTSCREEN) state.altScreen = value->boolean != 0;
             return 1;
           },
@@ -410,7 +414,8 @@ CellLook PtySession::cell(int row, int col) const {
 CursorState PtySession::cursor() const {
   VTermPos position{};
   vterm_state_get_cursorpos(vterm_obtain_state(state_->vt), &position);
-  return {position.row, position.col, state_->cursorVisible, state_->cursorShape};
+  return {position.row, position.col, state_->cursorVisible, state_->cursorShape,
+          state_->cursorBlinking};
 }
 
 bool PtySession::alternateScreen() const {
@@ -469,6 +474,13 @@ pid_t PtySession::pid() const {
 std::optional<ExitStatus> PtySession::waitForExit(std::chrono::milliseconds deadline) {
   waitFor([&] { return state_->exit.has_value(); }, deadline);
   return state_->exit;
+}
+
+std::optional<ExitStatus> PtySession::waitForExitUnread(std::chrono::milliseconds deadline) {
+  State& s = *state_;
+  pollfd ended{s.pidfd, POLLIN, 0};
+  if (!s.exit && poll(&ended, 1, static_cast<int>(deadline.count())) > 0) s.reap();
+  return s.exit;
 }
 
 std::chrono::microseconds PtySession::cpuTime() const {

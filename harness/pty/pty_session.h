@@ -44,8 +44,14 @@ struct Options {
   bool stdinOnOtherTerminal = false;
   // False: standard output is a pipe, read into pipedOutput().
   bool stdoutIsTerminal = true;
+  // True: standard error is the terminal too, as for an interactive shell,
+  // which writes its prompt there; errorOutput() is then empty.
+  bool stderrIsTerminal = false;
   // Signals the program inherits as ignored, as from nohup.
   std::vector<int> ignoredSignals;
+  // True: the terminal's file description is left non-blocking (O_NONBLOCK),
+  // as another program may have left it.
+  bool nonBlockingTerminal = false;
   // The program's working directory; empty: the test's.
   std::string directory;
   // The user and group the program runs as, for a test run by root that
@@ -73,6 +79,7 @@ struct CursorState {
   bool visible;
   // libvterm's VTERM_PROP_CURSORSHAPE_*: 1 block, 2 underline, 3 bar.
   int shape;
+  bool blinking;
 };
 
 struct ExitStatus {
@@ -131,6 +138,9 @@ class PtySession {
 
   // Waits for the program to end, reading its output meanwhile.
   std::optional<ExitStatus> waitForExit(std::chrono::milliseconds deadline = kDeadline);
+  // The same without reading, as a terminal that has stopped taking output:
+  // what the program writes meanwhile stays in the pty until it fills.
+  std::optional<ExitStatus> waitForExitUnread(std::chrono::milliseconds deadline = kDeadline);
   // The processor time, user and system, the program has used so far; once
   // it has ended, all it used.
   std::chrono::microseconds cpuTime() const;

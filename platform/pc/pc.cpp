@@ -28,7 +28,7 @@ KeyCode Pc::readKey() {
   // A delivery of print keys alone leaves the queue empty: the wait goes on,
   // the print's notice now shown.
   while (keyboard_.empty()) {
-    terminal_.present(video, cursor);
+    showPage();
     std::deque<KeyCode> delivered;
     terminal_.waitForKeys(delivered);
     take(delivered);
@@ -36,6 +36,10 @@ KeyCode Pc::readKey() {
   const KeyCode key = keyboard_.front();
   keyboard_.pop_front();
   return key;
+}
+
+void Pc::showPage() {
+  terminal_.present(video, cursor);
 }
 
 bool Pc::keyWaiting() {
@@ -47,13 +51,18 @@ bool Pc::keyWaiting() {
 }
 
 void Pc::take(const std::deque<KeyCode>& delivered) {
+  bool refused = false;
   for (const KeyCode key : delivered) {
     if (key == keys::kPrintScreen || key == keys::kCtrlP) {
       printScreen();
+    } else if (!terminal_.showsPage()) {
+      // A key would act on a screen nobody sees.
+      refused = true;
     } else {
       keyboard_.push_back(key);
     }
   }
+  if (refused) beep();
 }
 
 void Pc::printScreen() {
@@ -71,7 +80,7 @@ void Pc::beep() {
 }
 
 void Pc::pauseTicks(double fraction) {
-  terminal_.present(video, cursor);
+  showPage();
   terminal_.sleepFor(std::chrono::microseconds(static_cast<long>(fraction * kMicrosecondsPerTick)));
 }
 

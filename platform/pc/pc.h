@@ -26,6 +26,8 @@ class Pc {
   // Waits for a key: the page is shown on the terminal first, since every
   // wait is where the user needs to see the screen as it stands.
   KeyCode readKey();
+  // Shows the page as it stands, as when the program ends.
+  void showPage();
   // Reports a waiting key without blocking.
   bool keyWaiting();
   // Drops every key already typed ahead.
@@ -39,7 +41,9 @@ class Pc {
  private:
   // Moves the keys a terminal delivered into the keyboard queue, printing
   // the page at each print-screen key as the PC's own interrupt did: before
-  // the keys behind it act, and without the program ever seeing it.
+  // the keys behind it act, and without the program ever seeing it. While
+  // the terminal cannot show the page, the other keys are refused, with one
+  // beep for each delivery of them.
   void take(const std::deque<KeyCode>& delivered);
   void printScreen();
 

@@ -21,6 +21,7 @@ class FailingTerminal : public Terminal {
   ~FailingTerminal() override { givenBack_ = true; }
 
   void present(const VideoPage& page, const HardwareCursor&) override { shown_ = page; }
+  bool showsPage() const override { return true; }
   void waitForKeys(std::deque<KeyCode>&) override {
     throw std::runtime_error("the keyboard stopped answering");
   }

@@ -1,12 +1,14 @@
 // The program as shipped but for one test-only way to crash it: F10, at any
 // place it waits for a key, makes the fault of the signal numbered in
-// CRASH_SIGNAL from inside the process. The shipped entry has no such key.
-// It prints into the current directory.
+// CRASH_SIGNAL from inside the process, or with 0 throws an exception that
+// nothing expects. The shipped entry has no such key. It prints into the
+// current directory.
 #include <sys/mman.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 
 #include "bios_keys.h"
 #include "pdf_paper.h"
@@ -21,6 +23,7 @@ constexpr KeyCode kCrashKey = keys::functionKey(10);
 
 // The real fault where one is easily had, else the signal raised.
 [[noreturn]] void crash(int signal) {
+  if (signal == 0) throw std::runtime_error("the crash key");
   if (signal == SIGSEGV) {
     void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     *static_cast<volatile int*>(page) = 1;
@@ -41,6 +44,7 @@ class CrashingTerminal : public Terminal {
   void present(const VideoPage& page, const HardwareCursor& cursor) override {
     terminal_.present(page, cursor);
   }
+  bool showsPage() const override { return terminal_.showsPage(); }
   void waitForKeys(std::deque<KeyCode>& queue) override {
     terminal_.waitForKeys(queue);
     check(queue);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "process_status.h"
 #include "pty_session.h"
 
 namespace quellmark::e2e {
@@ -110,16 +111,22 @@ TEST_F(MainMenu, KeysMoveTheHighlightAndEscapeLeaves) {
   expectColours(session, 0, 0, kDefaultColour, kDefaultColour);
 }
 
-// Waiting is blocking: no timer wakes the program, nothing is redrawn.
-TEST_F(MainMenu, TenSecondsIdleCostNoTimeAndNoOutput) {
+// Waiting is blocking: no timer wakes the program, nothing is redrawn. A
+// poll of even a few times a second would leave a processor for each.
+TEST_F(MainMenu, ASecondIdleWakesItNeverAndWritesNothing) {
   pressAnyKeyForTheMenu();
   const std::size_t written = session.output().size();
   const auto cpuBefore = session.cpuTime();
-  EXPECT_FALSE(session.waitFor([] { return false; }, 10s));
+  const double switchesBefore = contextSwitches(session.pid());
+  EXPECT_FALSE(session.waitFor([] { return false; }, 1s));
+  const double switches = contextSwitches(session.pid()) - switchesBefore;
   const auto cpu = session.cpuTime() - cpuBefore;
   const std::size_t bytes = session.output().size() - written;
-  std::printf("measured: 10 s idle at the main menu: %.2f ms of processor time, %zu bytes\n",
-              cpu.count() / 1000.0, bytes);
+  std::printf(
+      "measured: 1 s idle at the main menu: %.0f context switches, %.2f ms of processor "
+      "time, %zu bytes\n",
+      switches, cpu.count() / 1000.0, bytes);
+  EXPECT_LE(switches, 1);
   EXPECT_LE(cpu, 20ms);
   EXPECT_EQ(bytes, 0u);
   EXPECT_FALSE(session.waitForExit(0ms).has_value());

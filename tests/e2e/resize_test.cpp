@@ -2,76 +2,45 @@
 // a smaller terminal asks to be made larger, and every resize redraws at once.
 #include <gtest/gtest.h>
 
-#include <array>
+#include <csignal>
 #include <random>
-#include <sstream>
+#include <string>
 #include <tuple>
 
+#include "given_back.h"
 #include "pty_session.h"
+#include "screen_snapshot.h"
 #include "waiting_places.h"
 
 namespace quellmark::e2e {
 namespace {
 
-constexpr std::string_view kTooSmall = "at least 80 columns wide";
+constexpr std::string_view kTooSmall = "80 columns wide and";
 
 bool showsOpeningScreen(const PtySession& session) {
   return session.contains(" HIT ANY KEY") && session.cell(0, 0).glyph == U'\u2591' &&
          session.cell(24, 79).glyph == U'\u2591';
 }
 
-constexpr std::array<std::string_view, 3> kTooSmallLines{
-    "Please make the terminal", "at least 80 columns wide", "and 25 rows high."};
+// The message says the size now and the size needed, cut to what the
+// terminal has room for.
+std::vector<std::string> tooSmallLines(int rows, int cols) {
+  return {"The terminal is " + std::to_string(cols) + "x" + std::to_string(rows) + ".",
+          "Please make it at least", "80 columns wide and", "25 rows high."};
+}
 
-// The message, cut to what the terminal has room for, and nothing else.
+// The message and nothing else, the cursor hidden.
 bool showsTooSmall(const PtySession& session, int rows, int cols) {
+  const std::vector<std::string> lines = tooSmallLines(rows, cols);
   for (int row = 0; row < rows; ++row) {
     std::string expected(static_cast<std::size_t>(cols), ' ');
-    if (row < static_cast<int>(kTooSmallLines.size())) {
-      const std::string_view line = kTooSmallLines[static_cast<std::size_t>(row)];
+    if (row < static_cast<int>(lines.size())) {
+      const std::string_view line = lines[static_cast<std::size_t>(row)];
       expected.replace(0, std::min<std::size_t>(line.size(), cols), line.substr(0, cols));
     }
     if (session.rowText(row) != expected) return false;
   }
   return !session.cursor().visible;
-}
-
-struct Snapshot {
-  std::vector<CellLook> cells;
-  CursorState cursor;
-};
-
-Snapshot snapshot(const PtySession& session) {
-  Snapshot shot{{}, session.cursor()};
-  for (int row = 0; row < 25; ++row) {
-    for (int col = 0; col < 80; ++col) shot.cells.push_back(session.cell(row, col));
-  }
-  return shot;
-}
-
-bool operator==(const CellLook& a, const CellLook& b) {
-  return a.glyph == b.glyph && a.foreground == b.foreground && a.background == b.background &&
-         a.bold == b.bold && a.reverse == b.reverse && a.blink == b.blink;
-}
-
-// Where the screen differs from the snapshot, or nothing.
-std::string differences(const Snapshot& before, const Snapshot& now) {
-  std::ostringstream out;
-  for (std::size_t i = 0; i < before.cells.size(); ++i) {
-    const CellLook& a = before.cells[i];
-    const CellLook& b = now.cells[i];
-    if (a == b) continue;
-    out << "cell " << i / 80 << "," << i % 80 << ": U+" << std::hex << static_cast<int>(a.glyph)
-        << " -> U+" << static_cast<int>(b.glyph) << std::dec << " colours " << a.foreground << "/"
-        << a.background << " -> " << b.foreground << "/" << b.background << "\n";
-  }
-  const CursorState& c = before.cursor;
-  const CursorState& d = now.cursor;
-  if (c.visible != d.visible || (c.visible && (c.row != d.row || c.col != d.col))) {
-    out << "cursor " << c.row << "," << c.col << (c.visible ? " shown" : " hidden") << " -> "
-        << d.row << "," << d.col << (d.visible ? " shown" : " hidden") << "\n";
-  }
-  return out.str();
 }
 
 struct Resizing {
@@ -158,6 +127,43 @@ TEST(Resize, StartedTooSmallTheScreenAppearsWhenThereIsRoom) {
   ASSERT_TRUE(session.waitForText(kTooSmall)) << session.screenText();
   session.resize(25, 80);
   EXPECT_TRUE(session.waitFor([&] { return showsOpeningScreen(session); })) << session.screenText();
+}
+
+// While the message shows, keys would act on a screen nobody sees: they are
+// refused, with one beep for each burst of them, and the screen that comes
+// back is the one they found.
+TEST(TooSmall, KeysAreRefusedWithOneBeepEachBurst) {
+  PtySession session;
+  ASSERT_TRUE(reach(session, Waiting::kMainMenu));
+  const Snapshot before = snapshot(session);
+  session.resize(24, 79);
+  ASSERT_TRUE(session.waitFor([&] { return showsTooSmall(session, 24, 79); }))
+      << session.screenText();
+  const int bells = session.bells();
+  session.send(" ");
+  session.settle(200ms);
+  session.send("\x1b");
+  session.settle(200ms);
+  session.send("\x1b[B\x1b[B3\r");
+  session.settle(200ms);
+  EXPECT_EQ(session.bells(), bells + 3);
+  EXPECT_FALSE(session.waitForExit(200ms).has_value()) << "a refused Escape ended it";
+  session.resize(25, 80);
+  session.waitFor([&] { return differences(before, snapshot(session)).empty(); });
+  EXPECT_EQ(differences(before, snapshot(session)), "");
+  EXPECT_TRUE(leaveFrom(session, Waiting::kMainMenu));
+}
+
+TEST(TooSmall, CtrlCStillEndsIt) {
+  PtySession session;
+  ASSERT_TRUE(reach(session, Waiting::kMainMenu));
+  session.resize(10, 40);
+  ASSERT_TRUE(session.waitFor([&] { return showsTooSmall(session, 10, 40); }));
+  session.send("\x03");
+  const auto exit = session.waitForExit();
+  ASSERT_TRUE(exit.has_value());
+  EXPECT_EQ(exit->signal, SIGINT);
+  expectTerminalGivenBack(session);
 }
 
 }  // namespace

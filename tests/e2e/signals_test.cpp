@@ -9,6 +9,7 @@
 #include <iterator>
 #include <tuple>
 
+#include "given_back.h"
 #include "pty_session.h"
 #include "waiting_places.h"
 
@@ -17,21 +18,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kBlockCursor = 1;
-
-// Modes, screen, cursor and colours as before the program.
-void expectTerminalGivenBack(const PtySession& session) {
-  EXPECT_TRUE(sameModes(session.modesNow(), session.modesAtStart()));
-  EXPECT_FALSE(session.alternateScreen());
-  EXPECT_TRUE(session.cursor().visible);
-  EXPECT_EQ(session.cursor().shape, kBlockCursor);
-  const CellLook pen = session.pen();
-  EXPECT_EQ(pen.foreground, kDefaultColour);
-  EXPECT_EQ(pen.background, kDefaultColour);
-  EXPECT_FALSE(pen.bold || pen.reverse || pen.blink);
-}
-
 std::string signalName(int signal) {
+  if (signal == SIGRTMIN) return "RTMIN";
+  if (signal == SIGRTMAX) return "RTMAX";
   return sigabbrev_np(signal);
 }
 
@@ -57,6 +46,37 @@ TEST_P(Stopped, WithinATenthOfASecondAndTheTerminalAsBefore) {
 INSTANTIATE_TEST_SUITE_P(E2e, Stopped,
                          ::testing::Combine(::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT),
                                             ::testing::ValuesIn(everyWaitingPlace())),
+                         [](const auto& testCase) {
+                           return signalName(std::get<0>(testCase.param)) +
+                                  nameOf(std::get<1>(testCase.param));
+                         });
+
+// Every other signal whose default ends the process gives the terminal
+// back first and ends it the same way; one place to wait at for each.
+class EndedBySignal : public ::testing::TestWithParam<std::tuple<int, Waiting>> {};
+
+TEST_P(EndedBySignal, TheTerminalIsGivenBackFirst) {
+  const auto [signal, place] = GetParam();
+  PtySession session;
+  ASSERT_TRUE(reach(session, place));
+  session.sendSignal(signal);
+  const auto exit = session.waitForExit();
+  ASSERT_TRUE(exit.has_value());
+  EXPECT_EQ(exit->signal, signal) << "status " << exit->code;
+  expectTerminalGivenBack(session);
+}
+
+std::vector<std::tuple<int, Waiting>> otherEndingSignals() {
+  const int signals[] = {SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF,  SIGXCPU,
+                         SIGXFSZ, SIGPWR,  SIGIO,   SIGSYS,  SIGTRAP,   SIGRTMIN, SIGRTMAX};
+  std::vector<std::tuple<int, Waiting>> cases;
+  for (std::size_t i = 0; i < std::size(signals); ++i) {
+    cases.emplace_back(signals[i], everyWaitingPlace()[i % everyWaitingPlace().size()]);
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, EndedBySignal, ::testing::ValuesIn(otherEndingSignals()),
                          [](const auto& testCase) {
                            return signalName(std::get<0>(testCase.param)) +
                                   nameOf(std::get<1>(testCase.param));
@@ -111,6 +131,22 @@ TEST_P(CrashSignalled, TheTerminalIsGivenBackFirst) {
 INSTANTIATE_TEST_SUITE_P(E2e, CrashSignalled,
                          ::testing::Values(SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT),
                          [](const auto& testCase) { return signalName(testCase.param); });
+
+// A fault of the program's own (an exception nothing expects): status 70,
+// what went wrong on standard error, and the terminal given back.
+TEST(InternalError, EndsWithStatus70AndSaysWhatWentWrong) {
+  Options options;
+  options.program = CRASH_PROBE;
+  options.environment = {{"CRASH_SIGNAL", "0"}};
+  PtySession session(options);
+  ASSERT_TRUE(reach(session, Waiting::kMainMenu));
+  session.send("\x1b[21~");  // F10
+  const auto exit = session.waitForExit();
+  ASSERT_TRUE(exit.has_value());
+  EXPECT_EQ(exit->code, 70) << "signal " << exit->signal;  // EX_SOFTWARE
+  EXPECT_EQ(session.errorOutput(), "quellmark: internal error: the crash key\n");
+  expectTerminalGivenBack(session);
+}
 
 TEST(CrashKey, IsNotInTheShippedProgram) {
   std::ifstream file(kQuellmark, std::ios::binary);

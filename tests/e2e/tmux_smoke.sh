@@ -62,7 +62,8 @@ start keys
 tmux send-keys -t smoke x
 waitfor "1 Quick Calculation Screen"
 tmux resize-window -t smoke -x 40 -y 10
-waitfor "at least 80 columns wide"
+# The request for room says the size now and the size needed.
+waitfor "The terminal is 40x10."
 tmux resize-window -t smoke -x 80 -y 25
 waitfor "1 Quick Calculation Screen"
 tmux send-keys -t smoke Down Down Up Escape

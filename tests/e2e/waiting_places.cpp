@@ -42,7 +42,9 @@ namespace {
   return ::testing::AssertionFailure() << "no such place";
 }
 
-::testing::AssertionResult walkToMainMenu(PtySession& session, Waiting place) {
+}  // namespace
+
+::testing::AssertionResult backToMainMenu(PtySession& session, Waiting place) {
   ::testing::AssertionResult result = ::testing::AssertionSuccess();
   switch (place) {
     case Waiting::kMainMenu:
@@ -77,8 +79,6 @@ namespace {
   return shows(session, 10, 27, "1 Quick Calculation Screen");
 }
 
-}  // namespace
-
 const std::vector<Waiting>& everyWaitingPlace() {
   static const std::vector<Waiting> places{Waiting::kOpeningScreen, Waiting::kMainMenu,
                                            Waiting::kWorksheetForm, Waiting::kNumberEntry,
@@ -110,7 +110,7 @@ std::string nameOf(Waiting place) {
 }
 
 ::testing::AssertionResult leaveFrom(PtySession& session, Waiting place) {
-  auto result = walkToMainMenu(session, place);
+  auto result = backToMainMenu(session, place);
   if (!result) return result;
   session.send("\x1b");
   const auto exit = session.waitForExit();

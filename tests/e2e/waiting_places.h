@@ -26,6 +26,10 @@ std::string nameOf(Waiting place);
 // waits there with its screen drawn and nothing more to send.
 ::testing::AssertionResult reach(PtySession& session, Waiting place);
 
+// Types what leads from the place back to the main menu, and returns once
+// it shows.
+::testing::AssertionResult backToMainMenu(PtySession& session, Waiting place);
+
 // Types what leads from the place to the program's own end, and checks that
 // it ends with status 0 and nothing on standard error (where a sanitizer
 // would report).

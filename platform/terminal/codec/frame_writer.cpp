@@ -1,6 +1,7 @@
 #include "frame_writer.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -11,11 +12,11 @@ namespace quellmark {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kTooSmall{
-    "Please make the terminal",
-    "at least 80 columns wide",
-    "and 25 rows high.",
-};
+// The size now comes first, so that even one row shows it.
+std::array<std::string, 4> tooSmallLines(int rows, int cols) {
+  return {"The terminal is " + std::to_string(cols) + "x" + std::to_string(rows) + ".",
+          "Please make it at least", "80 columns wide and", "25 rows high."};
+}
 
 // A blank on the PC's light grey on black, what a clear leaves.
 constexpr Cell kBlank{};
@@ -50,7 +51,7 @@ std::string FrameWriter::frame(const VideoPage& page, const HardwareCursor& curs
   bool everyCell = false;
   if (!drawn_) {
     clearScreen(out);
-    messageShown_ = false;
+    messageShownFor_.reset();
     drawn_.emplace();
     drawn_->fill(kBlank);
     everyCell = strings_.colours != ColourMode::kMonochrome && !strings_.clearKeepsColour;
@@ -69,12 +70,14 @@ std::string FrameWriter::frame(const VideoPage& page, const HardwareCursor& curs
     moveTo(out, cursor.row, cursor.col);
     const std::string& shape =
         style == CursorStyle::kBlock ? strings_.blockCursor : strings_.underlineCursor;
+    // Without a shape to set, the most visible cursor stands in for the
+    // block. Shown before it is shaped: showing it may set its blinking too
+    // (xterm's cnorm stops it), and the shape says how it blinks.
+    setVisibility(out, shape.empty() && style == CursorStyle::kBlock ? 2 : 1);
     if (!shape.empty() && style_ != style) {
       out += shape;
       style_ = style;
     }
-    // Without a shape to set, the most visible cursor stands in for the block.
-    setVisibility(out, shape.empty() && style == CursorStyle::kBlock ? 2 : 1);
   }
   return out;
 }
@@ -82,23 +85,26 @@ std::string FrameWriter::frame(const VideoPage& page, const HardwareCursor& curs
 std::string FrameWriter::tooSmall(int rows, int cols) {
   std::string out;
   setVisibility(out, 0);
-  if (messageShown_) return out;
+  if (messageShownFor_ == std::pair{rows, cols}) return out;
   drawn_.reset();
   clearScreen(out);
-  for (int line = 0; line < static_cast<int>(kTooSmall.size()) && line < rows; ++line) {
+  const auto lines = tooSmallLines(rows, cols);
+  for (int line = 0; line < static_cast<int>(lines.size()) && line < rows; ++line) {
     moveTo(out, line, 0);
-    const std::string_view text = kTooSmall[line].substr(0, std::max(cols, 0));
-    out += text;
+    out += std::string_view(lines[line]).substr(0, std::max(cols, 0));
     at_.reset();  // the last column may have left the cursor waiting to wrap
   }
-  messageShown_ = true;
+  messageShownFor_ = {rows, cols};
   return out;
 }
 
 void FrameWriter::forget() {
   drawn_.reset();
-  messageShown_ = false;
+  messageShownFor_.reset();
+  pen_.reset();
   at_.reset();
+  visibility_ = -1;
+  style_.reset();
 }
 
 void FrameWriter::clearScreen(std::string& out) {

@@ -42,10 +42,12 @@ class FrameWriter {
   // The page with the cursor, on a screen of at least 80x25: the first
   // frame, and the first after forget(), clears the screen.
   std::string frame(const VideoPage& page, const HardwareCursor& cursor);
-  // The request for a larger screen, on one of rows x cols, cursor hidden;
-  // written once until forget().
+  // The request for a larger screen, with its size now and the size
+  // needed, on one of rows x cols, cursor hidden; written again only for
+  // another size or after forget().
   std::string tooSmall(int rows, int cols);
-  // The screen is no longer known, as after a resize.
+  // Nothing of the terminal is known any more, as after a resize or when
+  // coming back from the shell: its screen, pen, cursor and cursor shape.
   void forget();
 
  private:
@@ -66,7 +68,9 @@ class FrameWriter {
   TerminalStrings strings_;
   std::array<char, 128> alternates_{};  // acsc: the terminal's byte for each letter
   std::optional<VideoPage> drawn_;
-  bool messageShown_ = false;  // the request for a larger screen, since the last clear
+  // The size the request for a larger screen was written for, since the
+  // last clear.
+  std::optional<std::pair<int, int>> messageShownFor_;
   std::optional<Pen> pen_;
   // Where the terminal's cursor is, when known.
   std::optional<std::pair<int, int>> at_;

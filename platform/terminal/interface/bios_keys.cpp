@@ -59,4 +59,15 @@ std::optional<KeyCode> keyForCharacter(unsigned char ch) {
   return std::nullopt;
 }
 
+std::optional<KeyCode> altKeyFor(unsigned char ch) {
+  if (ch == ' ') return kSpace;
+  const auto scan = scanForPrintable(ch);
+  if (!scan) return std::nullopt;
+  // The digit row, 1 to 0 and - and = (scan codes 2 to 13), has codes of
+  // its own with Alt: 0x78 to 0x83.
+  constexpr unsigned char kDigitRowAlt = 0x78 - 0x02;
+  const bool digitRow = *scan >= 0x02 && *scan <= 0x0D;
+  return static_cast<KeyCode>((digitRow ? *scan + kDigitRowAlt : *scan) << 8);
+}
+
 }  // namespace quellmark::keys

@@ -24,6 +24,11 @@ constexpr KeyCode kPageDown = 0x5100;
 constexpr KeyCode kInsert = 0x5200;
 constexpr KeyCode kDelete = 0x5300;
 constexpr KeyCode kF1 = 0x3B00;
+// The enhanced keyboard's.
+constexpr KeyCode kF11 = 0x8500;
+constexpr KeyCode kF12 = 0x8600;
+// Keypad 5 without Num Lock.
+constexpr KeyCode kKeypadFive = 0x4C00;
 // The PC's print-screen key, as Ctrl-PrtSc reports it, and Ctrl-P, which
 // stands in for it where a terminal has no Print key.
 constexpr KeyCode kPrintScreen = 0x7200;
@@ -44,5 +49,11 @@ constexpr unsigned char scanOf(KeyCode key) {
 // The key a US keyboard gives for a character 0 to 127 (control characters
 // as Ctrl with their letter), or nothing for the few it cannot type.
 std::optional<KeyCode> keyForCharacter(unsigned char ch);
+
+// The key Alt gives with the key that types a printable character (32 to
+// 126), as the enhanced keyboard's BIOS reports it: no character code, the
+// key's scan code (the digit row's moved to 0x78 to 0x83), Shift making no
+// difference; Alt leaves Space as it is. Nothing for other characters.
+std::optional<KeyCode> altKeyFor(unsigned char ch);
 
 }  // namespace quellmark::keys

@@ -16,6 +16,9 @@ class Terminal {
 
   // Brings the view up to date with the page and the cursor.
   virtual void present(const VideoPage& page, const HardwareCursor& cursor) = 0;
+  // False while the view cannot show the page (a terminal too small for
+  // it shows a message instead).
+  virtual bool showsPage() const = 0;
   // Blocks until at least one key has been appended to the queue.
   virtual void waitForKeys(std::deque<KeyCode>& queue) = 0;
   // Appends keys already typed, without blocking; true when any came.

@@ -33,6 +33,7 @@ class ScriptedTerminal : public Terminal {
   void typeAhead(std::initializer_list<KeyCode> keys);
 
   void present(const VideoPage& page, const HardwareCursor& cursor) override;
+  bool showsPage() const override { return true; }
   void waitForKeys(std::deque<KeyCode>& queue) override;
   bool pollKeys(std::deque<KeyCode>& queue) override;
   void beep() override { ++beeps_; }

@@ -1,13 +1,16 @@
 #include "terminal_signals.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace quellmark {
 
@@ -15,16 +18,51 @@ namespace {
 
 // Handlers can only reach globals; there is one terminal per process.
 int pipeEnds[2] = {-1, -1};
+std::atomic<int> firstStop{0};
+std::atomic<bool> resized{false};
+std::atomic<bool> suspended{false};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+              "flags a signal handler may set");
 
-constexpr std::array<int, 5> kWatched{SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH};
-std::array<struct sigaction, kWatched.size()> watchedBefore;
+std::array<struct sigaction, NSIG> watchedBefore;
+std::vector<int> watched;
+
+// Every signal whose default action ends the process, but the faults.
+std::vector<int> stopSignals() {
+  std::vector<int> signals{SIGHUP,  SIGINT,  SIGQUIT, SIGTERM,   SIGUSR1,
+                           SIGUSR2, SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF,
+                           SIGXCPU, SIGXFSZ, SIGPWR,  SIGIO,     SIGSTKFLT};
+  for (int realTime = SIGRTMIN; realTime <= SIGRTMAX; ++realTime) signals.push_back(realTime);
+  return signals;
+}
 
 void noteSignal(int signal) {
   const int savedErrno = errno;
-  const unsigned char byte = static_cast<unsigned char>(signal);
-  // A full pipe already holds enough to wake the reader.
-  [[maybe_unused]] const ssize_t written = write(pipeEnds[1], &byte, 1);
+  if (signal == SIGWINCH) {
+    resized = true;
+  } else if (signal == SIGTSTP) {
+    suspended = true;
+  } else {
+    int none = 0;
+    firstStop.compare_exchange_strong(none, signal);
+  }
+  // A full pipe wakes the reader as well as one more byte would.
+  const char wake = 0;
+  [[maybe_unused]] const ssize_t written = write(pipeEnds[1], &wake, 1);
   errno = savedErrno;
+}
+
+void watch(int signal) {
+  sigaction(signal, nullptr, &watchedBefore[signal]);
+  // A signal the program was started with ignored, as by nohup, stays
+  // ignored; a resize always matters.
+  if (signal != SIGWINCH && watchedBefore[signal].sa_handler == SIG_IGN) return;
+  struct sigaction action {};
+  action.sa_handler = noteSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(signal, &action, nullptr);
+  watched.push_back(signal);
 }
 
 // Terminal strings kept for a handler, which cannot allocate.
@@ -38,55 +76,31 @@ struct HeldBytes {
   std::string_view view() const { return {bytes.data(), length}; }
 };
 
-int suspendFd = -1;
-termios shellModes;
-termios programModes;
-HeldBytes suspendLeave;
-HeldBytes suspendEnter;
-struct sigaction suspendBefore;
+constexpr std::array<int, 7> kFaults{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+std::array<struct sigaction, kFaults.size()> faultBefore;
 
-void suspend(int signal) {
-  const int savedErrno = errno;
-  writeAll(suspendFd, suspendLeave.view());
-  tcsetattr(suspendFd, TCSADRAIN, &shellModes);
-  struct sigaction stop {};
-  stop.sa_handler = SIG_DFL;
-  sigemptyset(&stop.sa_mask);
-  struct sigaction handler {};
-  sigaction(signal, &stop, &handler);
-  sigset_t only;
-  sigemptyset(&only);
-  sigaddset(&only, signal);
-  sigprocmask(SIG_UNBLOCK, &only, nullptr);
-  raise(signal);
-  // Going on.
-  sigprocmask(SIG_BLOCK, &only, nullptr);
-  sigaction(signal, &handler, nullptr);
-  tcsetattr(suspendFd, TCSADRAIN, &programModes);
-  writeAll(suspendFd, suspendEnter.view());
-  noteSignal(SIGWINCH);
-  errno = savedErrno;
-}
-
-constexpr std::array<int, 5> kCrashes{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-std::array<struct sigaction, kCrashes.size()> crashBefore;
-
-// Everything the crash handler needs, ready before any crash.
+// Everything the fault handler needs, ready before any fault.
 int crashFd = -1;
 termios crashModes;
 HeldBytes crashReset;
 
-void restoreOnCrash(int signal) {
-  writeAll(crashFd, crashReset.view());
-  tcsetattr(crashFd, TCSAFLUSH, &crashModes);
+void restoreOnFault(int signal) {
+  letOutputFlow(crashFd);
+  writeWithoutWaiting(crashFd, crashReset.view());
+  tcsetattr(crashFd, TCSANOW, &crashModes);
   // The handler was installed to reset itself: this raise kills.
   raise(signal);
 }
 
 }  // namespace
 
-void writeAll(int fd, std::string_view bytes) {
+void writeWithoutWaiting(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
+    // Even where the descriptor blocks, a terminal that takes output now
+    // takes at least some of it.
+    pollfd terminal{fd, POLLOUT, 0};
+    if (poll(&terminal, 1, 0) < 0 && errno == EINTR) continue;
+    if ((terminal.revents & POLLOUT) == 0) return;
     const ssize_t written = write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return;
@@ -94,27 +108,28 @@ void writeAll(int fd, std::string_view bytes) {
   }
 }
 
+void letOutputFlow(int fd) {
+  // TCOON alone restarts only output that tcflow stopped, not Ctrl-S's;
+  // after TCOOFF it restarts either.
+  tcflow(fd, TCOOFF);
+  tcflow(fd, TCOON);
+}
+
 SignalWatch::SignalWatch() {
   if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
     throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
   }
-  struct sigaction action {};
-  action.sa_handler = noteSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  for (std::size_t i = 0; i < kWatched.size(); ++i) {
-    sigaction(kWatched[i], nullptr, &watchedBefore[i]);
-    // A stop signal the program was started with ignored, as by nohup,
-    // stays ignored.
-    if (kWatched[i] != SIGWINCH && watchedBefore[i].sa_handler == SIG_IGN) continue;
-    sigaction(kWatched[i], &action, nullptr);
-  }
+  firstStop = 0;
+  resized = false;
+  suspended = false;
+  for (int signal : stopSignals()) watch(signal);
+  watch(SIGWINCH);
+  watch(SIGTSTP);
 }
 
 SignalWatch::~SignalWatch() {
-  for (std::size_t i = 0; i < kWatched.size(); ++i) {
-    sigaction(kWatched[i], &watchedBefore[i], nullptr);
-  }
+  for (int signal : watched) sigaction(signal, &watchedBefore[signal], nullptr);
+  watched.clear();
   close(pipeEnds[0]);
   close(pipeEnds[1]);
   pipeEnds[0] = pipeEnds[1] = -1;
@@ -124,40 +139,32 @@ int SignalWatch::fd() const {
   return pipeEnds[0];
 }
 
-SignalWatch::Arrived SignalWatch::take() {
-  Arrived arrived;
-  unsigned char signals[64];
-  ssize_t count;
-  while ((count = read(pipeEnds[0], signals, sizeof signals)) > 0) {
-    for (ssize_t i = 0; i < count; ++i) {
-      if (signals[i] == SIGWINCH) {
-        arrived.resized = true;
-      } else if (arrived.stop == 0) {
-        arrived.stop = signals[i];
-      }
-    }
+void SignalWatch::drainWakeUps() {
+  char wakes[256];
+  while (read(pipeEnds[0], wakes, sizeof wakes) > 0) {
   }
-  return arrived;
 }
 
-SuspendGuard::SuspendGuard(int terminalFd, const termios& shell, const termios& program,
-                           std::string leave, std::string enter) {
-  suspendFd = terminalFd;
-  shellModes = shell;
-  programModes = program;
-  suspendLeave.hold(leave);
-  suspendEnter.hold(enter);
-  sigaction(SIGTSTP, nullptr, &suspendBefore);
-  if (suspendBefore.sa_handler == SIG_IGN) return;
-  struct sigaction action {};
-  action.sa_handler = suspend;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGTSTP, &action, nullptr);
+SignalWatch::Arrived SignalWatch::take() {
+  return {firstStop, resized.exchange(false), suspended.exchange(false)};
 }
 
-SuspendGuard::~SuspendGuard() {
-  sigaction(SIGTSTP, &suspendBefore, nullptr);
+int SignalWatch::stopAsked() const {
+  return firstStop;
+}
+
+bool SignalWatch::suspendAsked() const {
+  return suspended;
+}
+
+void SignalWatch::stopUntilContinued() {
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  struct sigaction noted {};
+  sigaction(SIGTSTP, &stop, &noted);
+  raise(SIGTSTP);
+  sigaction(SIGTSTP, &noted, nullptr);
 }
 
 CrashGuard::CrashGuard(int terminalFd, const termios& modes, std::string reset) {
@@ -165,17 +172,17 @@ CrashGuard::CrashGuard(int terminalFd, const termios& modes, std::string reset) 
   crashModes = modes;
   crashReset.hold(reset);
   struct sigaction action {};
-  action.sa_handler = restoreOnCrash;
+  action.sa_handler = restoreOnFault;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESETHAND | SA_NODEFER;
-  for (std::size_t i = 0; i < kCrashes.size(); ++i) {
-    sigaction(kCrashes[i], &action, &crashBefore[i]);
+  for (std::size_t i = 0; i < kFaults.size(); ++i) {
+    sigaction(kFaults[i], &action, &faultBefore[i]);
   }
 }
 
 CrashGuard::~CrashGuard() {
-  for (std::size_t i = 0; i < kCrashes.size(); ++i) {
-    sigaction(kCrashes[i], &crashBefore[i], nullptr);
+  for (std::size_t i = 0; i < kFaults.size(); ++i) {
+    sigaction(kFaults[i], &faultBefore[i], nullptr);
   }
 }
 

@@ -1,6 +1,7 @@
-// The signals that matter while the program holds the terminal: the ones
-// that ask it to stop or tell of a resize arrive through a pipe that the
-// key wait polls, and a crash puts the terminal back before the process dies.
+// The signals that matter while the program holds the terminal. Those that
+// ask it to stop, tell of a resize or of Ctrl-Z each set a flag of their
+// own, so none is ever lost, and wake the key wait through a pipe; a fault
+// puts the terminal back before the process dies.
 #pragma once
 
 #include <termios.h>
@@ -13,44 +14,47 @@ namespace quellmark {
 
 class SignalWatch {
  public:
-  // Catches SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGWINCH until destroyed;
-  // those of the first four that were ignored stay ignored.
+  // Catches, until destroyed, every signal whose default ends the process
+  // (but the faults, CrashGuard's), SIGWINCH and SIGTSTP; those that were
+  // ignored at start stay ignored.
   SignalWatch();
   ~SignalWatch();
   SignalWatch(const SignalWatch&) = delete;
   SignalWatch& operator=(const SignalWatch&) = delete;
 
-  // Readable when a signal has arrived.
+  // Readable once a signal has arrived: only a wake-up, the flags say
+  // which. Whoever waits on it empties it when it wakes them.
   int fd() const;
+  void drainWakeUps();
 
   struct Arrived {
-    int stop = 0;  // the first signal that asks the program to stop
+    int stop = 0;  // the first signal that asked the program to stop
     bool resized = false;
+    bool suspended = false;  // Ctrl-Z
   };
-  // What arrived since the last call; does not block.
+  // What arrived since the last call, and the stop ever since it came.
   Arrived take();
+  // The same without taking anything.
+  int stopAsked() const;
+  bool suspendAsked() const;
+
+  // Stops the process as Ctrl-Z does without the watch, and returns once
+  // it goes on (fg). Where it cannot stop (an orphaned process group), it
+  // goes on at once.
+  void stopUntilContinued();
 };
 
-// Writes every byte, retrying after interruptions; safe in a signal handler.
-// A terminal that is gone is left to the key wait to find.
-void writeAll(int fd, std::string_view bytes);
-
-class SuspendGuard {
- public:
-  // On Ctrl-Z (SIGTSTP): writes leave, gives the terminal the shell's modes
-  // and stops; going on, it takes the program's modes back, writes enter
-  // and tells the SignalWatch of a resize, so that the screen is drawn anew.
-  // Where stopping was ignored at start it stays ignored.
-  SuspendGuard(int terminalFd, const termios& shellModes, const termios& programModes,
-               std::string leave, std::string enter);
-  ~SuspendGuard();
-  SuspendGuard(const SuspendGuard&) = delete;
-  SuspendGuard& operator=(const SuspendGuard&) = delete;
-};
+// Writes what the terminal takes now, without waiting for more: for the
+// last words before a stop or a fault. Safe in a signal handler.
+void writeWithoutWaiting(int fd, std::string_view bytes);
+// Lets output held back by Ctrl-S (or tcflow) flow again. Safe in a signal
+// handler.
+void letOutputFlow(int fd);
 
 class CrashGuard {
  public:
-  // On SIGSEGV, SIGBUS, SIGFPE, SIGILL or SIGABRT: writes reset to the
+  // On a fault (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS):
+  // lets held-back output flow, writes what it can of reset to the
   // terminal, gives it back the modes, and lets the signal kill the process.
   CrashGuard(int terminalFd, const termios& modes, std::string reset);
   ~CrashGuard();

@@ -24,6 +24,7 @@
 #include "cp437.h"
 #include "frame_writer.h"
 #include "key_decoder.h"
+#include "terminal_output.h"
 #include "terminal_signals.h"
 #include "utf8.h"
 
@@ -90,6 +91,7 @@ std::vector<KeySequence> terminalKeys() {
       {"kcuf1", keys::kRight},  {"khome", keys::kHome},    {"kend", keys::kEnd},
       {"kpp", keys::kPageUp},   {"knp", keys::kPageDown},  {"kich1", keys::kInsert},
       {"kdch1", keys::kDelete}, {"kcbt", keys::kShiftTab}, {"kent", keys::kEnter},
+      {"kf11", keys::kF11},     {"kf12", keys::kF12},      {"kb2", keys::kKeypadFive},
   };
   // The Print key, plain or shifted, is the PC's print-screen key.
   for (const char* print : {"kprt", "kPRT"}) named.push_back({print, keys::kPrintScreen});
@@ -151,11 +153,14 @@ TerminalStrings terminalStrings() {
 struct TerminfoTerminal::State {
   // Before curses starts, so that it leaves these signals to us.
   SignalWatch signals;
+  TerminalOutput output{signals};
   termios modesBefore{};
+  termios programModes{};
   std::optional<CrashGuard> crashGuard;
-  std::optional<SuspendGuard> suspendGuard;
-  // What gives the terminal back: cursor shape, pen, cursor, screen.
+  // What gives the terminal back (cursor shape, pen, cursor, screen), and
+  // what takes it again.
   std::string reset;
+  std::string enter;
   KeyDecoder decoder;
   std::optional<FrameWriter> writer;
   int rows = 0;
@@ -168,15 +173,27 @@ struct TerminfoTerminal::State {
   std::optional<std::string> notice;
   Clock::time_point noticeEnds;
 
+  bool pageFits() const { return rows >= kScreenRows && cols >= kScreenCols; }
+  // The page as it stands, until one whole frame of it has gone out.
   void draw();
   // The page as it is to be seen: with the notice, while it lasts.
   VideoPage seen();
+  // Acts on the signals that came: a stop ends the program, Ctrl-Z stops
+  // it; true when the terminal's screen is no longer what the frame writer
+  // believes, after a resize or coming back.
+  bool obeySignals();
+  // Obeys the signals and draws anew until none is left to obey: a frame
+  // may take long enough for the next signal to come.
+  void catchUp();
+  void suspend();
   void readSize();
-  void resize();
   // Takes the keys typed and the signals arrived; when blocking, waits
   // until something comes or a held-back Escape is due.
   void pump(std::deque<KeyCode>& queue, bool block);
-  void handleSignals();
+  // The shell goes on below the last row, as on a terminal without a
+  // screen of its own.
+  std::string leave() const;
+  void giveBack() noexcept;
 };
 
 std::optional<std::string> TerminfoTerminal::unusableReason() {
@@ -205,40 +222,56 @@ TerminfoTerminal::TerminfoTerminal() : state_(std::make_unique<State>()) {
     throw std::runtime_error("cannot start the terminal");
   }
   // Keys one by one, unechoed, Return as typed; Ctrl-C still a signal, and
-  // no output dropped when one comes.
-  termios modes = s.modesBefore;
-  modes.c_lflag &= ~(ICANON | ECHO);
-  modes.c_lflag |= ISIG | NOFLSH;
-  modes.c_iflag &= ~ICRNL;
-  modes.c_cc[VMIN] = 1;
-  modes.c_cc[VTIME] = 0;
-  tcsetattr(STDOUT_FILENO, TCSADRAIN, &modes);
+  // no output dropped when one comes. Modes change at once: output already
+  // waiting for the terminal may never be taken.
+  s.programModes = s.modesBefore;
+  s.programModes.c_lflag &= ~(ICANON | ECHO);
+  s.programModes.c_lflag |= ISIG | NOFLSH;
+  s.programModes.c_iflag &= ~ICRNL;
+  s.programModes.c_cc[VMIN] = 1;
+  s.programModes.c_cc[VTIME] = 0;
   s.reset =
       rawCapability("Se") + rawCapability("sgr0") + rawCapability("cnorm") + rawCapability("rmcup");
-  s.crashGuard.emplace(STDOUT_FILENO, s.modesBefore, s.reset);
-  const std::string enter = rawCapability("smcup") + rawCapability("enacs");
-  writeAll(STDOUT_FILENO, enter);
-  s.suspendGuard.emplace(STDOUT_FILENO, s.modesBefore, modes, s.reset, enter);
-  s.decoder = KeyDecoder(terminalKeys());
+  s.enter = rawCapability("smcup") + rawCapability("enacs");
+  s.crashGuard.emplace(s.output.fd(), s.modesBefore, s.reset);
+  tcsetattr(STDOUT_FILENO, TCSANOW, &s.programModes);
+  s.decoder = KeyDecoder(terminalKeys(), localeIsUtf8());
   s.writer.emplace(terminalStrings());
   s.readSize();
+  try {
+    s.output.write(s.enter);
+  } catch (...) {
+    s.giveBack();
+    s.crashGuard.reset();
+    del_curterm(cur_term);
+    throw;
+  }
 }
 
 TerminfoTerminal::~TerminfoTerminal() {
   State& s = *state_;
-  s.suspendGuard.reset();
-  // The shell goes on below the last row, as on a terminal without a
-  // screen of its own.
-  writeAll(STDOUT_FILENO, filledIn("cup", s.rows - 1, 0) + s.reset);
-  tcsetattr(STDOUT_FILENO, TCSADRAIN, &s.modesBefore);
+  s.giveBack();
   s.crashGuard.reset();
   del_curterm(cur_term);
+}
+
+std::string TerminfoTerminal::State::leave() const {
+  return filledIn("cup", rows - 1, 0) + reset;
+}
+
+void TerminfoTerminal::State::giveBack() noexcept {
+  output.writeLastWords(leave());
+  tcsetattr(STDOUT_FILENO, TCSANOW, &modesBefore);
 }
 
 void TerminfoTerminal::present(const VideoPage& page, const HardwareCursor& cursor) {
   state_->page = page;
   state_->cursor = cursor;
   state_->draw();
+}
+
+bool TerminfoTerminal::showsPage() const {
+  return state_->pageFits();
 }
 
 void TerminfoTerminal::showNotice(std::string text) {
@@ -263,11 +296,12 @@ VideoPage TerminfoTerminal::State::seen() {
 }
 
 void TerminfoTerminal::State::draw() {
-  if (!page) return;
-  if (rows >= kScreenRows && cols >= kScreenCols) {
-    writeAll(STDOUT_FILENO, writer->frame(seen(), cursor));
-  } else {
-    writeAll(STDOUT_FILENO, writer->tooSmall(rows, cols));
+  while (page) {
+    const std::string bytes =
+        pageFits() ? writer->frame(seen(), cursor) : writer->tooSmall(rows, cols);
+    if (output.write(bytes, true)) return;
+    // Ctrl-Z cut the frame short: the next one is drawn from nothing.
+    obeySignals();
   }
 }
 
@@ -284,21 +318,32 @@ void TerminfoTerminal::State::readSize() {
   }
 }
 
-void TerminfoTerminal::State::resize() {
-  readSize();
-  // The terminal may have rewrapped or cleared what it showed, or been used
-  // for anything while the program was stopped.
-  writer->forget();
-  draw();
-}
-
-void TerminfoTerminal::State::handleSignals() {
+bool TerminfoTerminal::State::obeySignals() {
   const SignalWatch::Arrived arrived = signals.take();
   if (arrived.stop != 0) throw TerminalGone{arrived.stop};
-  if (arrived.resized) resize();
+  if (arrived.suspended) suspend();
+  if (!arrived.suspended && !arrived.resized) return false;
+  readSize();
+  // The terminal may have rewrapped or cleared what it showed, or been used
+  // for anything while the program was stopped: its screen, pen and cursor.
+  writer->forget();
+  return true;
+}
+
+void TerminfoTerminal::State::catchUp() {
+  while (obeySignals()) draw();
+}
+
+void TerminfoTerminal::State::suspend() {
+  output.write(leave());
+  tcsetattr(STDOUT_FILENO, TCSANOW, &modesBefore);
+  signals.stopUntilContinued();
+  tcsetattr(STDOUT_FILENO, TCSANOW, &programModes);
+  output.write(enter);
 }
 
 void TerminfoTerminal::State::pump(std::deque<KeyCode>& queue, bool block) {
+  catchUp();
   if (notice && Clock::now() >= noticeEnds) {
     notice.reset();
     draw();
@@ -327,7 +372,10 @@ void TerminfoTerminal::State::pump(std::deque<KeyCode>& queue, bool block) {
     if (errno == EINTR) return;
     throw TerminalGone{0};
   }
-  if (fds[1].revents != 0) handleSignals();
+  if (fds[1].revents != 0) {
+    signals.drainWakeUps();
+    catchUp();
+  }
   if ((fds[0].revents & POLLIN) != 0) {
     char bytes[4096];
     const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
@@ -356,7 +404,7 @@ bool TerminfoTerminal::pollKeys(std::deque<KeyCode>& queue) {
 
 void TerminfoTerminal::beep() {
   const std::string ring = rawCapability("bel");
-  writeAll(STDOUT_FILENO, ring.empty() ? rawCapability("flash") : ring);
+  state_->output.write(ring.empty() ? rawCapability("flash") : ring);
 }
 
 void TerminfoTerminal::sleepFor(std::chrono::microseconds duration) {
@@ -367,7 +415,10 @@ void TerminfoTerminal::sleepFor(std::chrono::microseconds duration) {
                         static_cast<long>(left.count() % 1'000'000'000)};
     pollfd signals{state_->signals.fd(), POLLIN, 0};
     // Sleeps, yet a signal that asks the program to stop ends it at once.
-    if (ppoll(&signals, 1, &wait, nullptr) > 0) state_->handleSignals();
+    if (ppoll(&signals, 1, &wait, nullptr) > 0) {
+      state_->signals.drainWakeUps();
+      state_->catchUp();
+    }
   }
 }
 

@@ -23,6 +23,7 @@ class TerminfoTerminal : public Terminal {
   TerminfoTerminal& operator=(const TerminfoTerminal&) = delete;
 
   void present(const VideoPage& page, const HardwareCursor& cursor) override;
+  bool showsPage() const override;
   void waitForKeys(std::deque<KeyCode>& queue) override;
   bool pollKeys(std::deque<KeyCode>& queue) override;
   void beep() override;

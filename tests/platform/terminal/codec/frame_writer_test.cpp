@@ -129,6 +129,9 @@ TEST(FrameWriter, TheCursorIsPlacedShapedAndShownAfterTheCells) {
   EXPECT_EQ(screen.cursorCol(), 3);
   EXPECT_TRUE(screen.cursorVisible());
   EXPECT_EQ(screen.cursorShape(), Shape::kUnderline);
+  // Shown before it is shaped: xterm's cnorm stops the blinking that the
+  // shape asks for.
+  EXPECT_TRUE(screen.cursorBlinking());
   EXPECT_EQ(writer.frame(page, underline), "");
   put(page, 2, 3, "z", 7);
   // Drawn over, the cursor moves on and comes back; the shape goes out
@@ -211,26 +214,60 @@ TEST(FrameWriter, TheAlternateSetIsLeftBeforeThePenIsReset) {
   }
 }
 
-TEST(FrameWriter, TooSmallAsksForRoomOnceAndTheNextFrameIsWhole) {
+// The request for room says the size now and the size needed, cut to the
+// terminal's width, once for each size.
+TEST(FrameWriter, TooSmallAsksForRoomOnceForEachSizeAndTheNextFrameIsWhole) {
   FrameWriter writer(xterm256());
   VideoPage page{};
   put(page, 0, 0, "x", 7);
   writer.frame(page, kParked);
   Screen tiny(2, 10, xterm256());
   tiny.write(writer.tooSmall(2, 10));
-  EXPECT_EQ(tiny.glyphs(0, 0, 10), "Please mak");
-  EXPECT_EQ(tiny.glyphs(1, 0, 10), "at least 8");
+  EXPECT_EQ(tiny.glyphs(0, 0, 10), "The termin");
+  EXPECT_EQ(tiny.glyphs(1, 0, 10), "Please mak");
   EXPECT_EQ(writer.tooSmall(2, 10), "") << "asked once";
+  Screen short_(24, 79, xterm256());
+  short_.write(writer.tooSmall(24, 79));
+  EXPECT_EQ(short_.glyphs(0, 0, 30), "The terminal is 79x24.        ");
+  EXPECT_EQ(short_.glyphs(1, 0, 30), "Please make it at least       ");
+  EXPECT_EQ(short_.glyphs(2, 0, 30), "80 columns wide and           ");
+  EXPECT_EQ(short_.glyphs(3, 0, 30), "25 rows high.                 ");
+  EXPECT_EQ(short_.glyphs(4, 0, 30), std::string(30, ' '));
   writer.forget();
-  Screen narrow(25, 30, xterm256());
-  narrow.write(writer.tooSmall(25, 30));
-  EXPECT_EQ(narrow.glyphs(0, 0, 30), "Please make the terminal      ");
-  EXPECT_EQ(narrow.glyphs(1, 0, 30), "at least 80 columns wide      ");
-  EXPECT_EQ(narrow.glyphs(2, 0, 30), "and 25 rows high.             ");
-  EXPECT_EQ(narrow.glyphs(3, 0, 30), std::string(30, ' '));
+  // A clear, then only what is not blank; forgotten, the cursor and the
+  // pen are set again too.
+  EXPECT_EQ(writer.frame(page, kParked), kCivis + blankPen(ColourMode::kSixteen) + kClear + "x");
+}
+
+// Back from the shell, nothing the writer believed of the terminal holds:
+// a prompt may have left its colours set, the cursor shown and shaped.
+TEST(FrameWriter, AfterForgetItAssumesNothingOfTheTerminal) {
+  FrameWriter writer(xterm256());
+  Screen screen(kScreenRows, kScreenCols, xterm256());
+  VideoPage page{};
+  put(page, 0, 0, "y", 0x1E);
+  const HardwareCursor block{2, 3, {0, 7}};
+  screen.write(writer.frame(page, block));
+  screen.write(writer.frame(page, kParked));
+  // The shell: bold yellow on magenta left set, the cursor shown as an
+  // underline.
+  screen.write("\x1b[1;93;45m" + kCnorm + kUnderlineCursor);
   writer.forget();
-  // A clear, then only what is not blank.
-  EXPECT_EQ(writer.frame(page, kParked), kClear + "x");
+  screen.write(writer.frame(page, kParked));
+  EXPECT_FALSE(screen.cursorVisible());
+  const ShownCell& y = screen.at(0, 0);
+  EXPECT_EQ(y.foreground, 11);  // DOS yellow on blue is ANSI 11 on 4
+  EXPECT_EQ(y.background, 4);
+  EXPECT_FALSE(y.bold);
+  const ShownCell& blank = screen.at(0, 1);
+  EXPECT_EQ(blank.foreground, 7);
+  EXPECT_EQ(blank.background, 0);
+  EXPECT_FALSE(blank.bold);
+  screen.write(kCnorm + kUnderlineCursor);
+  writer.forget();
+  screen.write(writer.frame(page, block));
+  EXPECT_TRUE(screen.cursorVisible());
+  EXPECT_EQ(screen.cursorShape(), Shape::kBlock);
 }
 
 TEST(FrameWriter, WithoutBackgroundColourEraseEveryCellIsDrawn) {

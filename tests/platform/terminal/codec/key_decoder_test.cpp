@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,10 @@ const std::vector<Sequence>& terminalSequences() {
       {"\x1b[1;2P", keys::kF1},    {"\x1b[6;3~", keys::kPageDown},
       {"\x1bOM", keys::kEnter},    {"\x1b[a", keys::kUp},
       {"\x1bOd", keys::kLeft},     {"\x1b[7^", keys::kHome},
-      {"\x1b[2$", keys::kInsert},
+      {"\x1b[2$", keys::kInsert},  {"\x1b[23~", keys::kF11},
+      {"\x1b[24~", keys::kF12},    {"\x1b[23;2~", keys::kF11},
+      {"\x1b[E", 0x4C00},          {"\x1bOE", 0x4C00},
+      {"\x1b[G", 0x4C00},          {"\x1b[1;5E", 0x4C00},
   };
   return sequences;
 }
@@ -118,19 +122,176 @@ TEST(KeyDecoder, LoneEscapeWaitsForTheTimeout) {
   EXPECT_EQ(flushed(decoder), Keys{});
 }
 
-TEST(KeyDecoder, EscapeBeforeAByteThatStartsNoSequence) {
-  EXPECT_EQ(decode("\x1bx"), (Keys{keys::kEscape, 0x2D78}));
+// Alt with a key: the enhanced keyboard's code for it, no character.
+TEST(KeyDecoder, EscapeAndAPrintableCharacterIsAltWithIt) {
+  struct Alt {
+    char ch;
+    KeyCode key;
+  };
+  const Alt letters[] = {
+      {'a', 0x1E00}, {'b', 0x3000}, {'c', 0x2E00}, {'d', 0x2000}, {'e', 0x1200}, {'f', 0x2100},
+      {'g', 0x2200}, {'h', 0x2300}, {'i', 0x1700}, {'j', 0x2400}, {'k', 0x2500}, {'l', 0x2600},
+      {'m', 0x3200}, {'n', 0x3100}, {'o', 0x1800}, {'p', 0x1900}, {'q', 0x1000}, {'r', 0x1300},
+      {'s', 0x1F00}, {'t', 0x1400}, {'u', 0x1600}, {'v', 0x2F00}, {'w', 0x1100}, {'x', 0x2D00},
+      {'y', 0x1500}, {'z', 0x2C00}, {'A', 0x1E00}, {'M', 0x3200}, {'Z', 0x2C00},
+  };
+  // The digit row moved to codes of its own; Shift changes nothing.
+  const Alt digitRow[] = {
+      {'1', 0x7800}, {'2', 0x7900}, {'3', 0x7A00}, {'4', 0x7B00}, {'5', 0x7C00}, {'6', 0x7D00},
+      {'7', 0x7E00}, {'8', 0x7F00}, {'9', 0x8000}, {'0', 0x8100}, {'-', 0x8200}, {'=', 0x8300},
+      {'!', 0x7800}, {'@', 0x7900}, {'#', 0x7A00}, {'$', 0x7B00}, {'%', 0x7C00}, {'&', 0x7E00},
+      {'*', 0x7F00}, {'(', 0x8000}, {')', 0x8100}, {'+', 0x8300},
+  };
+  const Alt punctuation[] = {
+      {';', 0x2700},
+      {'\'', 0x2800},
+      {'`', 0x2900},
+      {'\\', 0x2B00},
+      {',', 0x3300},
+      {'.', 0x3400},
+      {'/', 0x3500},
+      {':', 0x2700},
+      {'"', 0x2800},
+      {'~', 0x2900},
+      {'|', 0x2B00},
+      {'<', 0x3300},
+      {'>', 0x3400},
+      {'?', 0x3500},
+      {'{', 0x1A00},
+      {'}', 0x1B00},
+      // Alt leaves Space as it is.
+      {' ', keys::kSpace},
+  };
+  for (const auto& table : {std::span<const Alt>(letters), std::span<const Alt>(digitRow),
+                            std::span<const Alt>(punctuation)}) {
+    for (const Alt& alt : table) {
+      EXPECT_EQ(decode(std::string("\x1b") + alt.ch), Keys{alt.key}) << "Alt-" << alt.ch;
+    }
+  }
+}
+
+// "[" and "O" begin sequences, "]", "P", "X", "^" and "_" strings: alone,
+// once nothing follows, they are Alt with them.
+TEST(KeyDecoder, AnOpenerThatNothingFollowsIsAltWithIt) {
+  const Sequence openers[] = {{"\x1b[", 0x1A00}, {"\x1bO", 0x1800}, {"\x1b]", 0x1B00},
+                              {"\x1bP", 0x1900}, {"\x1bX", 0x2D00}, {"\x1b^", 0x7D00},
+                              {"\x1b_", 0x8200}};
+  for (const Sequence& opener : openers) {
+    KeyDecoder decoder;
+    EXPECT_EQ(decodeAll(decoder, opener.bytes), Keys{}) << opener.bytes.substr(1);
+    EXPECT_TRUE(decoder.pending());
+    EXPECT_EQ(flushed(decoder), Keys{opener.key}) << opener.bytes.substr(1);
+  }
+}
+
+// Two quick Escapes still leave; a control character after Escape is a key
+// of its own.
+TEST(KeyDecoder, EscapeBeforeAControlCharacterOrAnotherEscape) {
   EXPECT_EQ(decode("\x1b\r"), (Keys{keys::kEscape, keys::kEnter}));
+  EXPECT_EQ(decode("\x1b\x7f"), (Keys{keys::kEscape, keys::kBackspace}));
   KeyDecoder decoder;
   EXPECT_EQ(decodeAll(decoder, "\x1b\x1b"), Keys{keys::kEscape});
   EXPECT_EQ(flushed(decoder), Keys{keys::kEscape});
   EXPECT_EQ(decodeAll(decoder, "\x1b\x1b[A"), (Keys{keys::kEscape, keys::kUp}));
+  EXPECT_EQ(decodeAll(decoder, "\x1b\x1bx"), (Keys{keys::kEscape, 0x2D00}));
+}
+
+// Replies and strings a terminal sends unasked, and mouse reports: dropped
+// whole, whole or a byte at a time, and the key after them comes.
+TEST(KeyDecoder, StringsAndMouseReportsAreDroppedWhole) {
+  const std::string strings[] = {
+      "\x1b]11;rgb:0000/0000/0000\x1b\\",  // OSC, ended by ST
+      "\x1b]10;rgb:ffff/ffff/ffff\a",      // OSC, ended by BEL
+      "\x1b]\a",                           // empty
+      "\x1bP1$r0;1m\x1b\\",                // DCS
+      "\x1bP>|xterm(390)\x1b\\",           // DCS with what would be keys
+      "\x1bXsos 1\x1b\\",                  // SOS
+      "\x1b^pm 1\x1b\\",                   // PM
+      "\x1b_Gi=1;OK\x1b\\",                // APC
+      "\x1b]2;\xc3\x9c\xe2\x96\x91\a",     // OSC with UTF-8 in it
+      "\x1b[M !!",                         // X10 mouse press
+      "\x1b[M#\x7f\xff",                   // and release, far out
+  };
+  for (const std::string& bytes : strings) {
+    EXPECT_EQ(decode(bytes + "a"), Keys{0x1E61}) << testing::PrintToString(bytes);
+    KeyDecoder decoder;
+    Keys keys;
+    for (char byte : bytes + "a") {
+      const Keys more = decodeAll(decoder, std::string_view(&byte, 1));
+      keys.insert(keys.end(), more.begin(), more.end());
+    }
+    EXPECT_EQ(keys, Keys{0x1E61}) << "a byte at a time: " << testing::PrintToString(bytes);
+    EXPECT_FALSE(decoder.pending());
+  }
+}
+
+TEST(KeyDecoder, OnlyOscStringsEndAtABell) {
+  EXPECT_EQ(decode("\x1bPa\ab\x1b\\c"), Keys{0x2E63});
+  EXPECT_EQ(decode("\x1b_a\ab\x1b\\c"), Keys{0x2E63});
+}
+
+// A string that loses its terminator never swallows the keyboard: another
+// Escape sequence ends it, and so does a pause or its 4 KiB.
+TEST(KeyDecoder, AStringEndsWithoutItsTerminator) {
+  EXPECT_EQ(decode("\x1b]11;rgb:00\x1b[A"), Keys{keys::kUp});
+  KeyDecoder paused;
+  EXPECT_EQ(decodeAll(paused, "\x1b]11;rgb:0000/00"), Keys{});
+  EXPECT_TRUE(paused.pending());
+  EXPECT_EQ(flushed(paused), Keys{});
+  EXPECT_EQ(decodeAll(paused, "a"), Keys{0x1E61});
+  // A pause after an Escape in the string: its terminator never came.
+  EXPECT_EQ(decodeAll(paused, "\x1bPq\x1b"), Keys{});
+  EXPECT_EQ(flushed(paused), Keys{});
+  EXPECT_EQ(decodeAll(paused, "a"), Keys{0x1E61});
+
+  const std::string opener = "\x1b]";
+  EXPECT_EQ(decode(opener + std::string(4095, '1') + "a"), Keys{});
+  EXPECT_EQ(decode(opener + std::string(4096, '1') + "a"), Keys{0x1E61});
+}
+
+// Where the locale is not UTF-8, the 8-bit forms: CSI, SS3, the string
+// openers and ST; any other C1 control is no key.
+TEST(KeyDecoder, EightBitFormsWhereTheLocaleIsNotUtf8) {
+  KeyDecoder decoder({}, false);
+  EXPECT_EQ(decodeAll(decoder,
+                      "\x9b"
+                      "A\x8fP\x9b"
+                      "3~"),
+            (Keys{keys::kUp, keys::kF1, keys::kDelete}));
+  EXPECT_EQ(decodeAll(decoder,
+                      "\x9d"
+                      "11;rgb:0000/0000/0000\x9c"
+                      "a"),
+            Keys{0x1E61});
+  EXPECT_EQ(decodeAll(decoder,
+                      "\x90"
+                      "1$r0m\x1b\\"
+                      "a"),
+            Keys{0x1E61});
+  EXPECT_EQ(decodeAll(decoder,
+                      "\x9f"
+                      "x\x9c\x9e"
+                      "y\x9c\x98"
+                      "z\x9c"
+                      "a"),
+            Keys{0x1E61});
+  EXPECT_EQ(decodeAll(decoder,
+                      "\x85\x9c"
+                      "a"),
+            Keys{0x1E61});
+  // In UTF-8 the same bytes only continue characters.
+  EXPECT_EQ(decode("\x1b]2;\xc3\x9c\x07"
+                   "a"),
+            Keys{0x1E61});
+  EXPECT_EQ(decode("\x9b"
+                   "A"),
+            Keys{0x1E41});
 }
 
 TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
   for (std::string bytes :
-       {"\x1b[99~", "\x1b[?1;2c", "\x1b[200~", "\x1b[2;3H", "\x1bOx", "\x1b[1;5E", "\x1b[[Z",
-        "\x1b[>0;276;0c", "\x1b[12;40R", "\x1b[1 q", "\x1b[I", "\x1b[5Z"}) {
+       {"\x1b[99~", "\x1b[?1;2c", "\x1b[200~", "\x1b[2;3H", "\x1bOx", "\x1b[[Z", "\x1b[>0;276;0c",
+        "\x1b[12;40R", "\x1b[1 q", "\x1b[I", "\x1b[5Z", "\x1b[25~", "\x1b[1;5K"}) {
     EXPECT_EQ(decode(bytes + "a"), Keys{0x1E61}) << bytes.substr(1);
   }
 }
@@ -167,9 +328,10 @@ TEST(KeyDecoder, TheTerminalsOwnSequencesComeFirst) {
   // Entries that do not start with Escape, or are Escape alone, change nothing.
   EXPECT_EQ(decodeAll(decoder, "x"), Keys{0x2D78});
   EXPECT_EQ(decodeAll(decoder, "\x1b[A"), Keys{keys::kUp});
+  // Elsewhere it is Alt-A.
   EXPECT_EQ(decode("\x1b"
                    "A"),
-            (Keys{keys::kEscape, 0x1E41}));
+            Keys{0x1E00});
 }
 
 TEST(KeyDecoder, Utf8CharactersOfTheCodePage) {

@@ -133,13 +133,14 @@ void Screen::control(std::string_view sequence) {
   if (final == 'q' && parameters.ends_with(' ')) {
     const int style = numbersOf(parameters.substr(0, parameters.size() - 1))[0];
     shape_ = style == 1 ? Shape::kBlock : style == 3 ? Shape::kUnderline : Shape::kDefault;
+    blinking_ = style == 0 || style % 2 == 1;
     return;
   }
   const std::vector<int> numbers = numbersOf(parameters);
   if (private_ && (final == 'h' || final == 'l')) {
     for (int mode : numbers) {
       if (mode == 25) visible_ = final == 'h';
-      if (mode == 12) veryVisible_ = final == 'h';
+      if (mode == 12) veryVisible_ = blinking_ = final == 'h';
     }
     return;
   }

@@ -55,6 +55,8 @@ class Screen {
   int cursorCol() const { return col_; }
   bool cursorVisible() const { return visible_; }
   bool cursorVeryVisible() const { return veryVisible_; }
+  // Mode 12 and the cursor styles set it: the styles' odd numbers blink.
+  bool cursorBlinking() const { return blinking_; }
   Shape cursorShape() const { return shape_; }
 
  private:
@@ -68,7 +70,7 @@ class Screen {
   bool lineDrawing_ = false;
   int row_ = 0, col_ = 0;
   bool pendingWrap_ = false;
-  bool visible_ = true, veryVisible_ = false;
+  bool visible_ = true, veryVisible_ = false, blinking_ = true;
   Shape shape_ = Shape::kDefault;
 };
 

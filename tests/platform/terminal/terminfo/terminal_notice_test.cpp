@@ -72,7 +72,8 @@ TEST_F(PrintNotice, TheTerminalsPrintKeysPlainAndShifted) {
 TEST_F(PrintNotice, ThePrintKeyWorksWhileTheTerminalIsTooSmall) {
   start();
   session->resize(20, 70);
-  ASSERT_TRUE(session->waitForText("at least 80 columns wide"));
+  // The request for room, which says the size now and the size needed.
+  ASSERT_TRUE(session->waitForText("The terminal is 70x20."));
   session->send("\x10");
   session->settle(100ms);
   session->resize(25, 80);

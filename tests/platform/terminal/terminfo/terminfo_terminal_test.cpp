@@ -62,11 +62,14 @@ TEST_F(TerminfoTerminal, KeysArriveAsBiosCodes) {
 TEST_F(TerminfoTerminal, EscapeAloneAnswersAfterAShortWait) {
   start();
   expectKeys("\x1b", "011B");
-  expectKeys("\x1bx", "011B 2D78");
+  // With a character it is Alt with it: Alt-X.
+  expectKeys("\x1bx", "011B 2D00");
   // Escape then a sequence's start a moment later is still the sequence.
   session->send("\x1b[");
   std::this_thread::sleep_for(2ms);
-  expectKeys("B", "2D78 5000");
+  expectKeys("B", "2D00 5000");
+  // Alone for longer, it is Alt with the opener: Alt-[.
+  expectKeys("\x1b[", "5000 1A00");
 }
 
 TEST_F(TerminfoTerminal, TheTerminalsOwnKeySequences) {

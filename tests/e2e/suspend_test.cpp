@@ -1,0 +1,71 @@
+// Ctrl-Z and fg as a user meets them: the program started from an
+// interactive shell with job control, stopped at each kind of wait, and
+// brought back. The shell gets its terminal; after fg the screen comes back
+// whole, the cursor shown, hidden and shaped as before, in the program's
+// colours although the prompt leaves others set.
+#include <gtest/gtest.h>
+
+#include "pty_session.h"
+#include "screen_snapshot.h"
+#include "waiting_places.h"
+
+namespace quellmark::e2e {
+namespace {
+
+constexpr std::string_view kPrompt = "jobs-prompt$ ";
+
+// bash without its start-up files, its prompt in bold yellow on magenta,
+// the colours left set after it.
+Options interactiveShell() {
+  Options options;
+  options.program = "/bin/bash";
+  options.arguments = {"--norc", "--noprofile", "-i"};
+  options.stderrIsTerminal = true;
+  options.environment = {{"PS1", "\\[\\e[1;33;45m\\]" + std::string(kPrompt)}};
+  return options;
+}
+
+// The prompt on the normal screen, the program stopped or ended.
+::testing::AssertionResult atThePrompt(PtySession& session) {
+  if (session.waitFor([&] { return !session.alternateScreen() && session.contains(kPrompt); })) {
+    session.settle();
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "no prompt\n" << session.screenText();
+}
+
+class Suspended : public ::testing::TestWithParam<Waiting> {};
+
+TEST_P(Suspended, CtrlZThenFgBringsTheScreenBackAsItWas) {
+  PtySession session(interactiveShell());
+  ASSERT_TRUE(atThePrompt(session));
+  session.send(std::string(kQuellmark) + "\r");
+  ASSERT_TRUE(reach(session, GetParam()));
+  const Snapshot before = snapshot(session);
+
+  session.send("\x1a");
+  ASSERT_TRUE(session.waitForText("Stopped")) << session.screenText();
+  ASSERT_TRUE(atThePrompt(session));
+  session.send("fg\r");
+  session.waitFor([&] { return differences(before, snapshot(session)).empty(); });
+  session.settle();
+  EXPECT_EQ(differences(before, snapshot(session)), "");
+
+  // Still the program, taking keys where it was.
+  ASSERT_TRUE(backToMainMenu(session, GetParam()));
+  session.send("\x1b");
+  ASSERT_TRUE(atThePrompt(session));
+  session.send("echo \"status $?\"; exit\r");
+  EXPECT_TRUE(session.waitForText("status 0")) << session.screenText();
+  const auto exit = session.waitForExit();
+  ASSERT_TRUE(exit.has_value());
+  EXPECT_EQ(exit->code, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, Suspended,
+                         ::testing::Values(Waiting::kMainMenu, Waiting::kNumberEntry,
+                                           Waiting::kWorksheetForm),
+                         [](const auto& testCase) { return nameOf(testCase.param); });
+
+}  // namespace
+}  // namespace quellmark::e2e

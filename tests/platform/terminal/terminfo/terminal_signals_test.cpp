@@ -1,0 +1,59 @@
+// The signal watch sees every signal that asks the program to stop, however
+// many resizes came before it, and leaves alone what was ignored at start.
+#include "terminal_signals.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace quellmark {
+namespace {
+
+TEST(SignalWatch, AStopAfterResizesEnoughToFillItsPipeIsSeen) {
+  SignalWatch watch;
+  const int capacity = fcntl(watch.fd(), F_GETPIPE_SZ);
+  ASSERT_GT(capacity, 0);
+  for (int resize = 0; resize <= capacity; ++resize) std::raise(SIGWINCH);
+  std::raise(SIGTERM);
+  const SignalWatch::Arrived arrived = watch.take();
+  EXPECT_EQ(arrived.stop, SIGTERM);
+  EXPECT_TRUE(arrived.resized);
+}
+
+// Every signal whose default ends the process, but the faults the crash
+// handler takes.
+TEST(SignalWatch, EverySignalThatWouldEndTheProcessIsAStop) {
+  for (int signal :
+       {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF,
+        SIGXCPU, SIGXFSZ, SIGPWR, SIGIO, SIGSTKFLT, SIGRTMIN, SIGRTMIN + 5, SIGRTMAX}) {
+    SignalWatch watch;
+    std::raise(signal);
+    EXPECT_EQ(watch.take().stop, signal) << sigdescr_np(signal);
+  }
+}
+
+TEST(SignalWatch, TheFirstStopIsTheOneReported) {
+  SignalWatch watch;
+  std::raise(SIGUSR2);
+  std::raise(SIGTERM);
+  EXPECT_EQ(watch.take().stop, SIGUSR2);
+}
+
+TEST(SignalWatch, AStopIgnoredAtStartStaysIgnored) {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction before {};
+  sigaction(SIGUSR1, &ignore, &before);
+  {
+    SignalWatch watch;
+    std::raise(SIGUSR1);
+    EXPECT_EQ(watch.take().stop, 0);
+  }
+  struct sigaction after {};
+  sigaction(SIGUSR1, &before, &after);
+  EXPECT_EQ(after.sa_handler, SIG_IGN) << "not put back as it was";
+}
+
+}  // namespace
+}  // namespace quellmark
