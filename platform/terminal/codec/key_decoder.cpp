@@ -4,6 +4,7 @@
 
 #include "bios_keys.h"
 #include "cp437.h"
+#include "utf8.h"
 
 namespace quellmark {
 
@@ -180,31 +181,12 @@ Step decodeIntroduced(unsigned char introducer, std::string_view body) {
   return {0, std::nullopt, introducer == ']' ? Then::kOscString : Then::kString};
 }
 
-bool isContinuation(unsigned char ch) {
-  return (ch & 0xC0) == 0x80;
-}
-
 Step decodeUtf8(std::string_view bytes) {
-  const unsigned char lead = bytes[0];
-  std::size_t length;
-  char32_t character;
-  char32_t smallest;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, character = lead & 0x1F, smallest = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, character = lead & 0x0F, smallest = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, character = lead & 0x07, smallest = 0x10000;
-  } else {
-    return {1, std::nullopt};
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    if (i == bytes.size()) return Step::waitForMore();
-    const unsigned char next = bytes[i];
-    if (!isContinuation(next)) return {i, std::nullopt};
-    character = character << 6 | (next & 0x3F);
-  }
-  if (character < smallest || character > 0x10FFFF) return {length, std::nullopt};
+  const utf8::Decoded decoded = utf8::decodeFirst(bytes);
+  if (decoded.incomplete) return Step::waitForMore();
+  if (!decoded.character) return {decoded.length, std::nullopt};
+  const char32_t character = *decoded.character;
+  const std::size_t length = decoded.length;
   // Only the characters of the upper half: the glyphs of the control
   // characters must not type control characters.
   const auto byte = cp437::fromUnicode(character);

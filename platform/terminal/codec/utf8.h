@@ -1,12 +1,24 @@
 // UTF-8, the encoding of the terminals the glyphs are written to.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace quellmark::utf8 {
 
 void append(std::string& out, char32_t character);
+
+// The character at the start of some bytes. `length` bytes are used up: the
+// character's, or those that cannot belong to one. A character cut off by the
+// end of the bytes is incomplete: more bytes may finish it.
+struct Decoded {
+  std::size_t length;
+  std::optional<char32_t> character;
+  bool incomplete = false;
+};
+Decoded decodeFirst(std::string_view bytes);
 
 // The characters of a text; a byte that does not belong to a well-formed
 // character becomes U+FFFD.
