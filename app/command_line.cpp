@@ -19,9 +19,6 @@ namespace quellmark {
 
 namespace {
 
-// When --help or --version cannot write their text.
-constexpr int kWriteErrorStatus = 1;
-
 std::string usage() {
   return std::string(
              "Usage: quellmark [--print-to PATH] [--printer[=DESTINATION]]\n"
@@ -75,7 +72,7 @@ int answer(const std::string& text) {
     out.flush();
   } catch (const calculate::OutputError& error) {
     std::fprintf(stderr, "quellmark: cannot write the output: %s\n", std::strerror(error.error));
-    return kWriteErrorStatus;
+    return kInputOutputStatus;
   }
   return 0;
 }

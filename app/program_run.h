@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "exit_status.h"
 #include "printer.h"
 #include "terminal.h"
 
@@ -18,11 +19,6 @@ struct ProgramOutcome {
   // The signal that stopped the run, to end the process by; 0 for none.
   int signal = 0;
 };
-
-// Exit statuses beside the ones the program itself ends with.
-constexpr int kUsageStatus = 2;
-constexpr int kNoTerminalStatus = 3;
-constexpr int kInternalErrorStatus = 70;  // EX_SOFTWARE
 
 using TerminalOpener = std::function<std::unique_ptr<Terminal>()>;
 

@@ -8,6 +8,7 @@
 
 #include "case_line.h"
 #include "case_output.h"
+#include "exit_status.h"
 #include "line_reader.h"
 #include "output_sink.h"
 #include "printable.h"
@@ -16,10 +17,6 @@
 namespace quellmark::calculate {
 
 namespace {
-
-constexpr int kDataErrorStatus = 65;  // EX_DATAERR
-constexpr int kUsageStatus = 2;
-constexpr int kInputOutputStatus = 1;
 
 void complain(const std::string& text) {
   std::fprintf(stderr, "quellmark: %s\n", text.c_str());
