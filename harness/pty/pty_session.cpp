@@ -243,29 +243,30 @@ void PtySession::State::readMaster() {
   }
 }
 
-void PtySession::State::readErrors() {
-  char bytes[1024];
+namespace {
+
+// Takes what a pipe holds without waiting; at its end, when the program and
+// all it started have closed it, closes it and marks it gone (-1).
+void drain(int& pipe, std::string& into) {
+  char bytes[4096];
   ssize_t count;
-  while (errorPipe >= 0 && (count = read(errorPipe, bytes, sizeof bytes)) >= 0) {
+  while (pipe >= 0 && (count = read(pipe, bytes, sizeof bytes)) >= 0) {
     if (count == 0) {
-      // The program and all it started have closed standard error.
-      close(errorPipe);
-      errorPipe = -1;
+      close(pipe);
+      pipe = -1;
     }
-    errors.append(bytes, static_cast<std::size_t>(count));
+    into.append(bytes, static_cast<std::size_t>(count));
   }
 }
 
+}  // namespace
+
+void PtySession::State::readErrors() {
+  drain(errorPipe, errors);
+}
+
 void PtySession::State::readPiped() {
-  char bytes[4096];
-  ssize_t count;
-  while (outputPipe >= 0 && (count = read(outputPipe, bytes, sizeof bytes)) >= 0) {
-    if (count == 0) {
-      close(outputPipe);
-      outputPipe = -1;
-    }
-    piped.append(bytes, static_cast<std::size_t>(count));
-  }
+  drain(outputPipe, piped);
 }
 
 void PtySession::State::reap() {

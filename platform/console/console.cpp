@@ -1,19 +1,17 @@
 #include "console.h"
 
-#include <cassert>
-
 #include "bios_keys.h"
 #include "console_state.h"
+#include "installed.h"
 #include "pc.h"
 
 namespace quellmark {
 
 namespace {
 
-ConsoleState* installedState = nullptr;
+Installed<ConsoleState> installedState;
 
 ConsoleState& console() {
-  assert(installedState != nullptr);
   return *installedState;
 }
 
@@ -68,7 +66,7 @@ ConsoleState consoleAtStartUp(const Pc& machine) {
 }
 
 void installConsoleState(ConsoleState* state) {
-  installedState = state;
+  installedState.install(state);
 }
 
 unsigned char currentAttribute() {

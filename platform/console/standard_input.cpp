@@ -1,11 +1,11 @@
 #include "standard_input.h"
 
-#include <cassert>
 #include <string>
 #include <vector>
 
 #include "bios_keys.h"
 #include "console.h"
+#include "installed.h"
 #include "number_reader.h"
 #include "pc.h"
 #include "standard_input_state.h"
@@ -14,10 +14,9 @@ namespace quellmark {
 
 namespace {
 
-StandardInputState* installedState = nullptr;
+Installed<StandardInputState> installedState;
 
 StandardInputState& input() {
-  assert(installedState != nullptr);
   return *installedState;
 }
 
@@ -106,7 +105,7 @@ void refuseRestOfLine() {
 }  // namespace
 
 void installStandardInputState(StandardInputState* state) {
-  installedState = state;
+  installedState.install(state);
 }
 
 void scanf(NumberFormat, double* quantity) {

@@ -1,27 +1,26 @@
 #include "pc.h"
 
-#include <cassert>
 #include <utility>
 
 #include "bios_keys.h"
+#include "installed.h"
 #include "printer.h"
 #include "terminal.h"
 
 namespace quellmark {
 
 namespace {
-Pc* installed = nullptr;
+Installed<Pc> installed;
 // The BIOS timer runs at 1193182 / 65536 Hz.
 constexpr double kMicrosecondsPerTick = 65536.0 / 1193182.0 * 1e6;
 }  // namespace
 
 Pc& pc() {
-  assert(installed != nullptr);
   return *installed;
 }
 
 void installPc(Pc* machine) {
-  installed = machine;
+  installed.install(machine);
 }
 
 KeyCode Pc::readKey() {

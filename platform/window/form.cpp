@@ -1,7 +1,6 @@
 #include "form.h"
 
 #include <algorithm>
-#include <cassert>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -10,6 +9,7 @@
 #include "bios_keys.h"
 #include "field_editor.h"
 #include "form_table.h"
+#include "installed.h"
 #include "program_exit.h"
 
 namespace quellmark {
@@ -25,11 +25,10 @@ constexpr int kBottomRow = kScreenRows - 1;
 constexpr int kLineAttribute = 0x70;  // the help and accept lines
 constexpr std::string_view kAcceptPrompt = "[Press ENTER to Accept, any other key to Edit]";
 
-FormTable* installedTable = nullptr;
+Installed<FormTable> installedTable;
 
 std::vector<std::unique_ptr<DataEntryForm>>& openForms() {
-  assert(installedTable != nullptr);
-  return installedTable->open;
+  return (*installedTable).open;
 }
 
 [[noreturn]] void badForm(std::string_view operation) {
@@ -209,7 +208,7 @@ int wn_frmcls(WIFORM form) {
 }
 
 void installFormTable(FormTable* table) {
-  installedTable = table;
+  installedTable.install(table);
 }
 
 }  // namespace quellmark

@@ -1,9 +1,9 @@
 #include "window.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "console.h"
+#include "installed.h"
 #include "program_exit.h"
 #include "window_layer_state.h"
 
@@ -22,10 +22,9 @@ constexpr std::size_t kPrintfBuffer = 256;
 // The parked cursor: just off the page.
 constexpr HardwareCursor kParked{kScreenRows, kScreenCols, {}};
 
-WindowLayerState* installedState = nullptr;
+Installed<WindowLayerState> installedState;
 
 WindowLayerState& layer() {
-  assert(installedState != nullptr);
   return *installedState;
 }
 
@@ -167,7 +166,7 @@ void scrollInterior(WINDOW& window) {
 }  // namespace
 
 void installWindowLayerState(WindowLayerState* state) {
-  installedState = state;
+  installedState.install(state);
 }
 
 int wn_init() {
