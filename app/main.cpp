@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "command_line.h"
+#include "pdf_helper_location.h"
 #include "pdf_paper.h"
 #include "printout.h"
 #include "program_run.h"
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quellmark: %s\n", reason->c_str());
     return kNoTerminalStatus;
   }
-  PdfPaper paper(print.target, pdfHelperBesideProgram());
+  PdfPaper paper(print.target, pdfHelperLocation());
   const ProgramOutcome outcome =
       runProgram([] { return std::make_unique<TerminfoTerminal>(); }, paper);
   if (const auto printout = finishPrintout(paper, print)) {

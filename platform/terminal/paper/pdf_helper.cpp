@@ -4,21 +4,27 @@
 // each new sheet) and writes it on standard output as a PDF of US Letter
 // sheets, 66 lines of 80 columns at 6 lines and 10 characters an inch, the
 // columns centred, in DejaVu Sans Mono, black on white, the font embedded.
+// Its title, creator, subject and keywords name the program and the
+// guidelines; cairo gives it its creation date.
 // Exit statuses: 0 printed, 2 the input is no such stream, 3 the font is
-// not installed, 4 the PDF could not be made or written.
+// not installed, 4 the PDF could not be made or written; each failure is
+// also told in one line on standard error, for whoever runs it by hand.
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "program_identity.h"
 
 namespace {
 
@@ -30,13 +36,28 @@ constexpr int kColumns = 80;
 constexpr int kLines = 66;
 constexpr double kLeftMargin = (kPageWidth - kColumns * kColumnWidth) / 2;
 constexpr const char* kFamily = "DejaVu Sans Mono";
-constexpr const char* kTitle = "QUELLMARK 3.20";
+constexpr const char* kKeywords = "child support, Indiana, guidelines, worksheet, QUELLMARK";
 
 constexpr int kBadInput = 2;
 constexpr int kNoFont = 3;
 constexpr int kNoPdf = 4;
 
 using Sheet = std::vector<std::string>;
+
+// All of standard input; none when it cannot be read.
+std::optional<std::string> readAll() {
+  std::string bytes;
+  char block[65536];
+  for (;;) {
+    const ssize_t count = read(STDIN_FILENO, block, sizeof block);
+    if (count == 0) return bytes;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    bytes.append(block, static_cast<std::size_t>(count));
+  }
+}
 
 bool isContinuation(char byte) {
   return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
@@ -130,19 +151,35 @@ bool showLine(cairo_t* cr, const std::string& line, double baseline) {
   return true;
 }
 
+int failed(int status, const char* why) {
+  std::fprintf(stderr, "quellmark-pdf: %s\n", why);
+  return status;
+}
+
+constexpr const char* kNoStream =
+    "the input is no line printer's stream (lines of at most 80 UTF-8 characters, "
+    "at most 66 a sheet, form feeds between sheets)";
+
 }  // namespace
 
 int main() {
-  const std::string stream{std::istreambuf_iterator<char>(std::cin), {}};
-  const auto sheets = sheetsOf(stream);
-  if (!sheets) return kBadInput;
+  const auto stream = readAll();
+  if (!stream) return failed(kBadInput, std::strerror(errno));
+  const auto sheets = sheetsOf(*stream);
+  if (!sheets) return failed(kBadInput, kNoStream);
   FcPattern* font = monospaceFont();
-  if (font == nullptr) return kNoFont;
+  if (font == nullptr) return failed(kNoFont, "the font DejaVu Sans Mono is not installed");
 
   cairo_surface_t* surface =
       cairo_pdf_surface_create_for_stream(writeOut, nullptr, kPageWidth, kPageHeight);
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, kTitle);
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, kTitle);
+  // The sheets' identity: the program, and the guidelines its figures follow.
+  const std::string program(quellmark::kProgramAndVersion);
+  std::string subject(quellmark::kGuidelinesWarning);
+  std::replace(subject.begin(), subject.end(), '\n', ' ');
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, program.c_str());
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, program.c_str());
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_SUBJECT, subject.c_str());
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_KEYWORDS, kKeywords);
   cairo_t* cr = cairo_create(surface);
   cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(font);
   cairo_set_font_face(cr, face);
@@ -178,6 +215,9 @@ int main() {
   cairo_surface_destroy(surface);
   cairo_font_face_destroy(face);
   FcPatternDestroy(font);
-  if (!shown) return kBadInput;
-  return drawn && finished && std::fflush(stdout) == 0 ? 0 : kNoPdf;
+  if (!shown) return failed(kBadInput, kNoStream);
+  if (!drawn || !finished || std::fflush(stdout) != 0) {
+    return failed(kNoPdf, "the PDF could not be made or written");
+  }
+  return 0;
 }

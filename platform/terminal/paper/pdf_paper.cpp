@@ -1,15 +1,15 @@
 #include "pdf_paper.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <chrono>
-#include <climits>
 #include <ctime>
+#include <stdexcept>
 
 #include "child_process.h"
 #include "cp437.h"
+#include "helper_trust.h"
 #include "utf8.h"
+#include "whole_pdf.h"
 
 namespace quellmark {
 
@@ -58,29 +58,26 @@ std::string baseName(const std::string& path) {
 
 }  // namespace
 
-std::string pdfHelperBesideProgram() {
-  char self[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (length <= 0) return kHelperName;
-  const std::string program(self, static_cast<std::size_t>(length));
-  const std::string folder = program.substr(0, program.rfind('/') + 1);
-  const std::string installed = folder + QUELLMARK_PDF_HELPER_FROM_PROGRAM;
-  if (access(installed.c_str(), X_OK) == 0) return installed;
-  return folder + kHelperName;
-}
-
 PdfPaper::PdfPaper(PrintTarget target, std::string helper)
     : file_(std::move(target)), helper_(std::move(helper)) {}
 
 PrintReport PdfPaper::print(const VideoPage& page) {
+  const TrustedProgram helper = trustedProgram(helper_);
+  if (!helper.path) return {false, "Print failed: PDF helper refused: " + helper.whyNot};
   LinePrinter next = printer_;
-  const auto rows = rowsOf(page);
-  next.print(rows);
-  const ChildRun run = runChild({helper_}, next.stream(), kHelperDeadline);
-  if (run.status != 0 || run.output.empty()) {
-    return {false, "Print failed: " + helperFailure(run)};
+  const auto now = std::time(nullptr);
+  try {
+    next.print(rowsOf(page), now);
+  } catch (const std::length_error&) {
+    return {false,
+            "Print failed: the printout is full, at " + std::to_string(kMostSheets) + " sheets"};
   }
-  if (auto whyNot = file_.write(run.output, std::time(nullptr))) {
+  const ChildRun run = runChild({*helper.path}, next.stream(), kHelperDeadline);
+  if (run.status != 0) return {false, "Print failed: " + helperFailure(run)};
+  if (!isWholePdf(run.output)) {
+    return {false, "Print failed: " + std::string(kHelperName) + " made no whole PDF"};
+  }
+  if (auto whyNot = file_.write(run.output, now)) {
     return {false, "Print failed: " + *whyNot};
   }
   printer_ = std::move(next);

@@ -13,12 +13,10 @@
 
 namespace quellmark {
 
-// The helper's place beside the running program: installed, or in the
-// build folder next to it.
-std::string pdfHelperBesideProgram();
-
 class PdfPaper : public Printer {
  public:
+  // The helper is run from its absolute path, and only while no one but
+  // the user and root can have put it there.
   PdfPaper(PrintTarget target, std::string helper);
 
   PrintReport print(const VideoPage& page) override;
