@@ -8,11 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
+#include "line_printer.h"
 #include "printout.h"
 #include "pty_session.h"
 #include "waiting_places.h"
@@ -170,10 +174,15 @@ TEST(Printing, MenuAndCaptionOnOneSheetLineForLineOnTheGrid) {
       rows.push_back(row);
     }
   }
-  EXPECT_EQ(filledLines(popplerSays("pdftotext", {"-layout"}, file)), rows);
   const Grid grid = gridOf(file);
+  // The sheet's footer follows the screens' rows.
+  ASSERT_EQ(grid.sheets.size(), 1u);
+  for (int footer = kFirstFooterLine; footer < kFirstFooterLine + 3; ++footer) {
+    for (const auto& filled : filledLines(grid.sheets[0][footer - 1])) rows.push_back(filled);
+  }
+  EXPECT_EQ(filledLines(popplerSays("pdftotext", {"-layout"}, file)), rows);
   EXPECT_EQ(grid.offGrid, "");
-  EXPECT_EQ(grid.sheets, sheetsOfScreens(screens));
+  EXPECT_EQ(withoutFooters(grid.sheets), sheetsOfScreens(screens));
 }
 
 TEST(Printing, TwoScreensOfAHighIncomeShareASheetAndAThirdStartsTheNext) {
@@ -441,6 +450,102 @@ INSTANTIATE_TEST_SUITE_P(
                  "class does not exist.); it is kept in FILE\n"},
         Spooling{"NothingPrinted", "--printer", true, false, leave, 0, {}, ""}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Each second from one time to another, as the sheets' footers give it.
+std::vector<std::string> localTimesFrom(std::time_t from, std::time_t to) {
+  std::vector<std::string> times;
+  for (std::time_t when = from; when <= to; ++when) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    times.emplace_back(text);
+  }
+  return times;
+}
+
+::testing::AssertionResult hasFooter(const std::vector<std::string>& sheet, int number, int sheets,
+                                     const std::vector<std::string>& firstPrint) {
+  const std::string& head = sheet[kFirstFooterLine - 1];
+  const std::string left = "QUELLMARK 3.20  NOT A COURT FORM  printed ";
+  const std::string right = "sheet " + std::to_string(number) + " of " + std::to_string(sheets);
+  const bool dated = std::any_of(firstPrint.begin(), firstPrint.end(), [&](const auto& time) {
+    return head.starts_with(left + time + " ");
+  });
+  const std::string warning = sheet[kFirstFooterLine] + " " + sheet[kFirstFooterLine + 1];
+  const bool warns = warning.find("Indiana child support guidelines of about 1989, not today's") !=
+                         std::string::npos &&
+                     warning.find("not checked against the official text") != std::string::npos &&
+                     warning.find("before filing") != std::string::npos;
+  if (dated && head.ends_with(" " + right) && warns) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "sheet " << number << "'s footer:\n"
+                                       << head << "\n"
+                                       << sheet[kFirstFooterLine] << "\n"
+                                       << sheet[kFirstFooterLine + 1] << "\nprinted from "
+                                       << firstPrint.front() << " to " << firstPrint.back();
+}
+
+// Two screens on the first sheet, then a third on the second: each screen's
+// rows on their cells, the first sheet's lines as they were before the
+// third print, and on both sheets the footer, dated by the sheet's first
+// print and numbered of two, well above the bottom edge.
+TEST(Printing, EverySheetHasItsFooterAndThePrintedScreensKeepTheirCells) {
+  Folder folder;
+  PtySession session(printingInto(folder));
+  ASSERT_TRUE(reach(session, Waiting::kMainMenu));
+  std::vector<std::vector<std::string>> screens{screenRows(session, repeated("░", 80))};
+  const std::time_t firstFrom = std::time(nullptr);
+  session.send(kCtrlP);
+  ASSERT_TRUE(printed(session, 1));
+  const std::time_t firstTo = std::time(nullptr);
+  session.send("2\r");
+  ASSERT_TRUE(session.waitForTextAt(6, 17, "filed: "));
+  session.send("MARION SUPERIOR COURT NO. 2\r49D02-2612-DR-001234\rMARION\r");
+  session.send("DISSOLUTION OF MARRIAGE OF\rJANE DOE\rJOHN DOE\rJUNE DOE\rDEC\r1\r2026\r\x1b");
+  ASSERT_TRUE(session.waitForTextAt(2, 0, "COUNTY OF MARION"));
+  session.settle(50ms);
+  screens.push_back(screenRows(session, std::string(80, ' ')));
+  session.send(kCtrlP);
+  ASSERT_TRUE(printed(session, 2));
+  ASSERT_EQ(folder.names().size(), 1u);
+  const std::string file = folder.path() + "/" + folder.names()[0];
+  const Grid twoScreens = gridOf(file);
+  ASSERT_EQ(twoScreens.sheets.size(), 1u);
+  EXPECT_TRUE(hasFooter(twoScreens.sheets[0], 1, 1, localTimesFrom(firstFrom, firstTo)));
+  session.send("x");
+  ASSERT_TRUE(session.waitForTextAt(22, 33, " HIT ANY KEY"));
+  session.send("x");
+  ASSERT_TRUE(session.waitForTextAt(10, 27, "1 Quick Calculation Screen"));
+  // A second on, so that the second sheet's time is its own.
+  std::this_thread::sleep_for(1100ms);
+  screens.push_back(screenRows(session, repeated("░", 80)));
+  const std::time_t thirdFrom = std::time(nullptr);
+  session.send(kCtrlP);
+  ASSERT_TRUE(printed(session, 3));
+  const std::time_t thirdTo = std::time(nullptr);
+  session.send("\x1b");
+  ASSERT_TRUE(endsWithStatus(session, 0));
+
+  const Grid grid = gridOf(file);
+  EXPECT_EQ(grid.offGrid, "");
+  ASSERT_EQ(grid.sheets.size(), 2u);
+  EXPECT_EQ(withoutFooters(grid.sheets), sheetsOfScreens(screens));
+  EXPECT_EQ(withoutFooters(grid.sheets)[0], withoutFooters(twoScreens.sheets)[0]);
+  EXPECT_TRUE(hasFooter(grid.sheets[0], 1, 2, localTimesFrom(firstFrom, firstTo)));
+  EXPECT_TRUE(hasFooter(grid.sheets[1], 2, 2, localTimesFrom(thirdFrom, thirdTo)));
+  // Half an inch above the edge of a sheet 792 points high, where office
+  // printers still print.
+  EXPECT_LE(grid.lowestEdge, 792 - 36);
+  EXPECT_GT(grid.lowestEdge, 700) << "the footer's last line is line 60";
+
+  const std::string info = popplerSays("pdfinfo", {}, file);
+  for (const std::string field :
+       {"Title:           QUELLMARK 3.20\n", "Creator:         QUELLMARK 3.20\n",
+        "Subject:         Support under the Indiana child support guidelines of about 1989",
+        "Keywords:        child support, Indiana, guidelines", "CreationDate:    "}) {
+    EXPECT_NE(info.find(field), std::string::npos) << field << " in\n" << info;
+  }
+}
 
 }  // namespace
 }  // namespace quellmark::e2e

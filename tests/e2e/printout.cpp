@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
 
 #include "child_process.h"
+#include "line_printer.h"
 #include "utf8.h"
 
 namespace quellmark::e2e {
@@ -96,6 +98,7 @@ Grid gridOf(const std::string& file) {
     const double yMin = number("yMin");
     const double xMax = number("xMax");
     const double yMax = number("yMax");
+    grid.lowestEdge = std::max(grid.lowestEdge, yMax);
     const std::size_t textAt = entry.find('>', open) + 1;
     const std::u32string text = utf8::decoded(unescaped(entry.substr(textAt, close - textAt)));
     const auto column = onGrid((xMin - kLeftMargin) / kColumnWidth);
@@ -118,6 +121,15 @@ Grid gridOf(const std::string& file) {
     }
   }
   return grid;
+}
+
+std::vector<std::vector<std::string>> withoutFooters(std::vector<std::vector<std::string>> sheets) {
+  for (auto& sheet : sheets) {
+    for (int line = kFirstFooterLine; line < kFirstFooterLine + 3; ++line) {
+      sheet.at(line - 1) = std::string(kColumns, ' ');
+    }
+  }
+  return sheets;
 }
 
 std::vector<std::vector<std::string>> sheetsOfScreens(

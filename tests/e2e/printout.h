@@ -23,8 +23,14 @@ struct Grid {
   // The first word that stands off the grid of 10 columns and 6 lines an
   // inch, with its box; empty when every one is on it.
   std::string offGrid;
+  // The lowest edge of any word's box, in points from a sheet's top.
+  double lowestEdge = 0;
 };
 Grid gridOf(const std::string& file);
+
+// The sheets with their footers, lines 58 to 60, left blank: what the
+// printed screens fill.
+std::vector<std::vector<std::string>> withoutFooters(std::vector<std::vector<std::string>> sheets);
 
 // The printout's sheets that the screens' rows fill, each row on the line
 // printer's line: two screens a sheet, from line 4.
