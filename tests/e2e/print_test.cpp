@@ -16,6 +16,7 @@
 #include <sstream>
 #include <thread>
 
+#include "child_process.h"
 #include "line_printer.h"
 #include "printout.h"
 #include "pty_session.h"
@@ -545,6 +546,72 @@ TEST(Printing, EverySheetHasItsFooterAndThePrintedScreensKeepTheirCells) {
         "Keywords:        child support, Indiana, guidelines", "CreationDate:    "}) {
     EXPECT_NE(info.find(field), std::string::npos) << field << " in\n" << info;
   }
+}
+
+// A stand-in helper that leaves its mark when it runs.
+void plantHelper(const std::string& path, const std::string& mark) {
+  std::ofstream(path) << "#!/bin/sh\ntouch '" << mark << "'\n";
+  fs::permissions(path, fs::perms(0755));
+}
+
+// A copy of the program in a folder anyone can write, as /tmp without its
+// sticky bit, started there: helpers planted beside it, where an installed
+// one would be, and in the current folder never run; its own prints.
+TEST(Printing, ACopyOfTheProgramRunsNoHelperPlantedAroundIt) {
+  Folder open;
+  Folder prints;
+  fs::permissions(open.path(), fs::perms::all);
+  fs::create_directories(open.path() + "/bin");
+  fs::create_directories(open.path() + "/libexec/quellmark");
+  const std::string copy = open.path() + "/bin/quellmark";
+  fs::copy_file(kQuellmark, copy);
+  for (const std::string planted :
+       {"/bin/quellmark-pdf", "/libexec/quellmark/quellmark-pdf", "/quellmark-pdf"}) {
+    plantHelper(open.path() + planted, open.path() + "/ran");
+  }
+  Options options = printingInto(prints);
+  options.program = copy;
+  options.directory = open.path();
+  PtySession session(options);
+  ASSERT_TRUE(reach(session, Waiting::kMainMenu));
+  session.send(kCtrlP);
+  ASSERT_TRUE(printed(session, 1));
+  session.send("\x1b");
+  ASSERT_TRUE(endsWithStatus(session, 0));
+  EXPECT_FALSE(fs::exists(open.path() + "/ran")) << "a planted helper ran";
+  EXPECT_EQ(prints.names().size(), 1u);
+}
+
+// Without /proc, as in a chroot or a small container, the program cannot
+// learn its own path; it never needs to, and ./quellmark-pdf never runs.
+TEST(Printing, WithoutProcTheCurrentFoldersHelperNeverRuns) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer cannot start a program without /proc";
+#endif
+  const ChildRun probe =
+      runChild({"unshare", "-m", "sh", "-c", "mount -t tmpfs none /proc"}, {}, 10s, true);
+  if (probe.status != 0) {
+    GTEST_SKIP() << "unshare -m with a tmpfs on /proc is not allowed here: " << probe.failure
+                 << probe.errors;
+  }
+  Folder here;
+  Folder prints;
+  plantHelper(here.path() + "/quellmark-pdf", here.path() + "/ran");
+  Options options;
+  options.program = "/usr/bin/unshare";
+  options.arguments = {
+      "-m",       "/bin/sh",    "-c",         "mount -t tmpfs none /proc && exec \"$0\" \"$@\"",
+      kQuellmark, "--print-to", prints.path()};
+  options.environment.emplace_back("PATH", "/usr/sbin:/usr/bin:/sbin:/bin");
+  options.directory = here.path();
+  PtySession session(options);
+  ASSERT_TRUE(reach(session, Waiting::kMainMenu));
+  session.send(kCtrlP);
+  ASSERT_TRUE(printed(session, 1));
+  session.send("\x1b");
+  ASSERT_TRUE(endsWithStatus(session, 0));
+  EXPECT_FALSE(fs::exists(here.path() + "/ran")) << "./quellmark-pdf ran";
+  EXPECT_EQ(prints.names().size(), 1u);
 }
 
 }  // namespace
