@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # The Debian package as a distribution and a user get it: built by CPack from
-# this build tree, checked by lintian (any error or warning fails), its
-# dependencies met without forcing anything, and unpacked: the program
-# hardened and answering --version, its manual page read by man, its desktop
-# entry valid and starting the program in a terminal.
-# Usage: deb_package_test.sh BUILD_DIRECTORY MAINTAINER
+# this build tree, versioned by its commit, checked by lintian (any error or
+# warning fails), its dependencies met without forcing anything, whether or
+# not a quellmark package is installed, and unpacked: the program and its
+# helper hardened, no path of the build machine in any file, the program
+# answering --version, its manual page read by man, its desktop entry valid
+# and starting the program in a terminal, which prints with the package's
+# own helper.
+# Usage: deb_package_test.sh BUILD_DIRECTORY SOURCE_DIRECTORY MAINTAINER
 set -euo pipefail
 build=$1
-maintainer=$2
+source=$2
+maintainer=$3
 scratch=$(mktemp -d)
 socket=$scratch/tmux
 cleanup() {
@@ -21,43 +25,67 @@ fail() {
   exit 1
 }
 
-for tool in lintian hardening-check desktop-file-validate man tmux apt-get; do
+for tool in lintian hardening-check desktop-file-validate man tmux apt-get pdfinfo; do
   command -v "$tool" >/dev/null || fail "$tool is missing: scripts/deps --tests installs it"
 done
 
-if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1; then
-  cat "$scratch/cpack.log" >&2
-  fail "cpack -G DEB"
+# package OUTPUT_FOLDER: the one package CPack makes there.
+package() {
+  if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$1" >"$scratch/cpack.log" 2>&1; then
+    cat "$scratch/cpack.log" >&2
+    fail "cpack -G DEB"
+  fi
+  local debs=("$1"/*.deb)
+  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made ${#debs[@]} packages"
+  echo "${debs[0]}"
+}
+deb=$(package "$scratch/out")
+
+# The version: 3.20 for a release tag's tree, else one that names the
+# commit and its day and sorts after 3.20; 3.20 where there is no git.
+if git -C "$source" rev-parse --verify HEAD >/dev/null 2>&1 &&
+  { ! git -C "$source" describe --tags --exact-match --match v3.20 --match 3.20 HEAD \
+    >/dev/null 2>&1 || [ -n "$(git -C "$source" status --porcelain --untracked-files=no)" ]; }; then
+  day=$(TZ=UTC git -C "$source" log -1 --format=%cd --date=format-local:%Y%m%d)
+  commit=$(git -C "$source" rev-parse HEAD)
+  version=$(dpkg-deb -f "$deb" Version)
+  [[ "$version" =~ ^3\.20\+git${day}\.([0-9a-f]{7,})$ ]] && [[ "$commit" == "${BASH_REMATCH[1]}"* ]] ||
+    fail "version $version does not name commit $commit of $day"
+  dpkg --compare-versions "$version" gt 3.20 || fail "version $version does not sort after 3.20"
+else
+  version=3.20
 fi
-debs=("$scratch"/out/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made ${#debs[@]} packages"
-deb=${debs[0]}
-[ "$(basename "$deb")" = "quellmark_3.20_$(dpkg --print-architecture).deb" ] ||
+[ "$(basename "$deb")" = "quellmark_${version}_$(dpkg --print-architecture).deb" ] ||
   fail "the package is named $(basename "$deb")"
+without_git=$(GIT_DIR=/nonexistent package "$scratch/without-git")
+[ "$(dpkg-deb -f "$without_git" Version)" = 3.20 ] ||
+  fail "a tree without git gave version $(dpkg-deb -f "$without_git" Version)"
 
 echo "--- the package's control fields"
 dpkg-deb -f "$deb"
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = quellmark ] || fail "package name"
-[ "$(field Version)" = 3.20 ] || fail "version $(field Version)"
 [ "$(field Maintainer)" = "$maintainer" ] || fail "maintainer '$(field Maintainer)'"
 [ -z "$(field Homepage)" ] || fail "a homepage, while the project has no public home"
-# From dpkg-shlibdeps: the C library and terminfo, cairo and fontconfig for
-# the printer's helper, and nothing of C++.
+# From dpkg-shlibdeps: the C library and terminfo, cairo, fontconfig and the
+# C++ library for the printer's helper.
 depends=$(field Depends)
-for package in libc6 libtinfo6 libcairo2 libfontconfig1 fonts-dejavu-core; do
-  grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+for package in libc6 libtinfo6 libcairo2 libfontconfig1 libstdc++6 fonts-dejavu-core; do
+  grep -qE "(^|, )${package//+/\\+}( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
-! grep -qE 'libstdc\+\+|libgcc-s' <<<"$depends" || fail "Depends names the C++ library: $depends"
 [ "$(field Suggests)" = cups-client ] || fail "Suggests '$(field Suggests)'"
 
 echo "--- lintian"
 lintian_status=0
-lintian --fail-on error,warning --display-info "$deb" || lintian_status=$?
+lintian --fail-on error,warning --display-info "$deb" | tee "$scratch/lintian.log" ||
+  lintian_status=$?
 [ "$lintian_status" -eq 0 ] || fail "lintian found errors or warnings (status $lintian_status)"
+! grep -q hardening "$scratch/lintian.log" || fail "lintian finds a binary less hardened"
 
 echo "--- the dependencies, as apt would install them"
-if ! apt-get install --simulate --no-install-recommends "$deb" >"$scratch/apt.log" 2>&1; then
+# Installed or not, and in any version, the package would be installed.
+if ! apt-get install --simulate --reinstall --no-install-recommends "$deb" >"$scratch/apt.log" 2>&1
+then
   cat "$scratch/apt.log" >&2
   fail "apt cannot meet the package's dependencies"
 fi
@@ -67,14 +95,26 @@ grep -q '^Inst quellmark ' "$scratch/apt.log" || fail "apt would not install que
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 program=$root/usr/bin/quellmark
-echo "--- the unpacked program"
-hardening-check --nocfprotection "$program" || fail "hardening-check"
-version=$("$program" --version) || fail "quellmark --version failed"
-echo "$version"
-[ "$(head -n 1 <<<"$version")" = "QUELLMARK 3.20" ] || fail "quellmark --version printed '$version'"
+helper=$root/usr/libexec/quellmark/quellmark-pdf
+echo "--- the unpacked program and helper"
+hardening-check --nocfprotection "$program" "$helper" || fail "hardening-check"
+! readelf -d "$program" | grep -qE 'NEEDED.*(libstdc\+\+|libgcc_s)' ||
+  fail "the program needs the shared C++ library"
+# No file names a folder of the machine that built it; the program runs the
+# installed helper, and the build folder's program its own only.
+for path in "$build" "$source"; do
+  found=$(grep -rlF "$path" "$root" || true)
+  [ -z "$found" ] || fail "the package names $path in: $found"
+done
+grep -qF /usr/libexec/quellmark/quellmark-pdf "$program" ||
+  fail "the program does not run /usr/libexec/quellmark/quellmark-pdf"
+grep -qF "$build/quellmark-pdf" "$build/quellmark" && ! grep -qF /usr/libexec "$build/quellmark" ||
+  fail "build/quellmark runs another helper than $build/quellmark-pdf"
+said=$("$program" --version) || fail "quellmark --version failed"
+echo "$said"
+[ "$(head -n 1 <<<"$said")" = "QUELLMARK 3.20" ] || fail "quellmark --version printed '$said'"
 
-for file in usr/share/doc/quellmark/copyright usr/share/doc/quellmark/changelog.gz \
-  usr/libexec/quellmark/quellmark-pdf; do
+for file in usr/share/doc/quellmark/copyright usr/share/doc/quellmark/changelog.gz; do
   [ -f "$root/$file" ] || fail "/$file is not in the package"
 done
 grep -q '^Copyright: 2026 the QUELLMARK developers$' "$root/usr/share/doc/quellmark/copyright" ||
@@ -104,21 +144,37 @@ command=$(sed -n 's/^Exec=//p' "$entry")
 [ -n "$command" ] || fail "the desktop entry has no Exec"
 echo "Exec=$command"
 mkdir "$scratch/prints"
+# The program runs its helper from /usr/libexec, where the package's own is
+# put for it alone (a mount of its own) where that is allowed; elsewhere the
+# installed package's serves, or the print must say that there is none.
+own_helper=
+if unshare -m sh -c "mount --bind '$root/usr/libexec' /usr/libexec" 2>/dev/null; then
+  own_helper="unshare -m sh -c 'mount --bind \"\$0\" /usr/libexec && exec \"\$@\"' '$root/usr/libexec'"
+else
+  echo "no mount of its own allowed here: the print runs the installed helper, if any"
+fi
 tmux -S "$socket" -f /dev/null new-session -d -x 80 -y 25 -c "$scratch/prints" \
-  "env PATH='$root/usr/bin:$PATH' LC_ALL=C.UTF-8 $command"
+  "$own_helper env PATH='$root/usr/bin:$PATH' LC_ALL=C.UTF-8 $command"
 for _ in $(seq 100); do
   tmux -S "$socket" capture-pane -p 2>/dev/null | grep -q 'HIT ANY KEY' && break
   sleep 0.1
 done
 tmux -S "$socket" capture-pane -p | grep -q 'HIT ANY KEY' ||
   fail "the desktop entry's command did not show the opening screen"
-# Ctrl-P: the installed program finds its installed helper.
 tmux -S "$socket" send-keys C-p
 for _ in $(seq 100); do
-  tmux -S "$socket" capture-pane -p 2>/dev/null | grep -q 'Printed screen 1 to ' && break
+  tmux -S "$socket" capture-pane -p 2>/dev/null | grep -q 'Print.* screen 1 to \|Print failed' && break
   sleep 0.1
 done
-prints=("$scratch"/prints/quellmark-*.pdf)
-[ -f "${prints[0]}" ] || fail "Ctrl-P made no printout: $(tmux -S "$socket" capture-pane -p | tail -n 1)"
+notice=$(tmux -S "$socket" capture-pane -p | tail -n 1)
+if [ -z "$own_helper" ] && [ ! -e /usr/libexec/quellmark/quellmark-pdf ]; then
+  [[ "$notice" == "Print failed: PDF helper refused: /usr/libexec/quellmark/quellmark-pdf: No such"* ]] ||
+    fail "without an installed helper, Ctrl-P said: $notice"
+else
+  prints=("$scratch"/prints/quellmark-*.pdf)
+  [ -f "${prints[0]}" ] || fail "Ctrl-P made no printout: $notice"
+  # Only the package's version names the commit: the printout says 3.20.
+  pdfinfo "${prints[0]}" | grep -qx 'Title: *QUELLMARK 3.20' || fail "the printout's title"
+fi
 
 echo "the package passes lintian, installs with its dependencies and runs: $(basename "$deb")"

@@ -2,7 +2,7 @@
 
 namespace quellmark {
 
-std::string pdfHelperLocation() {
+const char* pdfHelperLocation() {
   return QUELLMARK_PDF_HELPER;
 }
 

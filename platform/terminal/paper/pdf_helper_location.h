@@ -5,10 +5,10 @@
 // current folder.
 #pragma once
 
-#include <string>
-
 namespace quellmark {
 
-std::string pdfHelperLocation();
+// A C string, kept whole in the program file, so that a search of a
+// package for the build machine's paths finds it.
+const char* pdfHelperLocation();
 
 }  // namespace quellmark
