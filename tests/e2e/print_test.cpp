@@ -532,6 +532,22 @@ TEST(Printing, EverySheetHasItsFooterAndThePrintedScreensKeepTheirCells) {
   ASSERT_EQ(grid.sheets.size(), 2u);
   EXPECT_EQ(withoutFooters(grid.sheets), sheetsOfScreens(screens));
   EXPECT_EQ(withoutFooters(grid.sheets)[0], withoutFooters(twoScreens.sheets)[0]);
+  // As text laid out: each sheet's screens, then its footer.
+  std::vector<std::string> laidOut;
+  for (std::size_t sheet = 0; sheet < grid.sheets.size(); ++sheet) {
+    for (std::size_t screen = 2 * sheet; screen < std::min(screens.size(), 2 * sheet + 2);
+         ++screen) {
+      for (const auto& row : screens[screen]) {
+        for (const auto& filled : filledLines(row)) laidOut.push_back(filled);
+      }
+    }
+    for (int footer = kFirstFooterLine; footer < kFirstFooterLine + 3; ++footer) {
+      for (const auto& filled : filledLines(grid.sheets[sheet][footer - 1])) {
+        laidOut.push_back(filled);
+      }
+    }
+  }
+  EXPECT_EQ(filledLines(popplerSays("pdftotext", {"-layout"}, file)), laidOut);
   EXPECT_TRUE(hasFooter(grid.sheets[0], 1, 2, localTimesFrom(firstFrom, firstTo)));
   EXPECT_TRUE(hasFooter(grid.sheets[1], 2, 2, localTimesFrom(thirdFrom, thirdTo)));
   // Half an inch above the edge of a sheet 792 points high, where office
