@@ -1,4 +1,4 @@
-#include "golden_page.h"
+#include "harness/golden/golden_page.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "cp437.h"
-#include "utf8.h"
+#include "terminal/codec/cp437.h"
+#include "terminal/codec/utf8.h"
 
 namespace quellmark::harness {
 

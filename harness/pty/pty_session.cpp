@@ -1,4 +1,4 @@
-#include "pty_session.h"
+#include "harness/pty/pty_session.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -20,10 +20,10 @@
 #include <stdexcept>
 #include <thread>
 
-#include "repeat_expander.h"
-#include "utf8.h"
+#include "harness/pty/repeat_expander.h"
+#include "terminal/codec/utf8.h"
 
-namespace quellmark::e2e {
+namespace quellmark::harness {
 
 const char* const kQuellmark = QUELLMARK_EXECUTABLE;
 
@@ -525,4 +525,4 @@ bool sameModes(const termios& a, const termios& b) {
          cfgetispeed(&a) == cfgetispeed(&b) && cfgetospeed(&a) == cfgetospeed(&b);
 }
 
-}  // namespace quellmark::e2e
+}  // namespace quellmark::harness

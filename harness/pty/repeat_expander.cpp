@@ -1,8 +1,8 @@
-#include "repeat_expander.h"
+#include "harness/pty/repeat_expander.h"
 
 #include <cstdlib>
 
-namespace quellmark::e2e {
+namespace quellmark::harness {
 
 namespace {
 constexpr char kEsc = '\x1b';
@@ -74,4 +74,4 @@ std::string RepeatExpander::expand(std::string_view bytes) {
   return out;
 }
 
-}  // namespace quellmark::e2e
+}  // namespace quellmark::harness

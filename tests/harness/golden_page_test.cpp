@@ -1,4 +1,4 @@
-#include "golden_page.h"
+#include "harness/golden/golden_page.h"
 
 #include <gtest/gtest.h>
 

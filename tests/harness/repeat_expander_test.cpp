@@ -1,8 +1,8 @@
-#include "repeat_expander.h"
+#include "harness/pty/repeat_expander.h"
 
 #include <gtest/gtest.h>
 
-namespace quellmark::e2e {
+namespace quellmark::harness {
 namespace {
 
 TEST(RepeatExpander, RepeatsTheLastPrintedCharacter) {
@@ -29,4 +29,4 @@ TEST(RepeatExpander, SequencesSplitAcrossReads) {
 }
 
 }  // namespace
-}  // namespace quellmark::e2e
+}  // namespace quellmark::harness

@@ -1,4 +1,4 @@
-#include "doc_screens.h"
+#include "tools/screenshot/doc_screens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "svg_page.h"
+#include "tools/screenshot/svg_page.h"
 
 #include <gtest/gtest.h>
 

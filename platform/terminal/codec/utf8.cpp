@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "terminal/codec/utf8.h"
 
 namespace quellmark::utf8 {
 

@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "pty_session.h"
-#include "terminfo.h"
+#include "harness/pty/pty_session.h"
+#include "harness/pty/terminfo.h"
 
 namespace quellmark::e2e {
+
+// The pseudo-terminal harness these tests drive the program with.
+using namespace harness;
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -3,9 +3,12 @@
 // seconds, drawn by the terminal, and once it is gone costs nothing.
 #include <gtest/gtest.h>
 
-#include "pty_session.h"
+#include "harness/pty/pty_session.h"
 
 namespace quellmark::e2e {
+
+// The pseudo-terminal harness these tests drive the program with.
+using namespace harness;
 namespace {
 
 using Clock = std::chrono::steady_clock;

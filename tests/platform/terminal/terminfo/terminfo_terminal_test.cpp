@@ -6,9 +6,12 @@
 #include <csignal>
 #include <thread>
 
-#include "pty_session.h"
+#include "harness/pty/pty_session.h"
 
 namespace quellmark::e2e {
+
+// The pseudo-terminal harness these tests drive the program with.
+using namespace harness;
 namespace {
 
 Options probe(std::string term = "xterm-256color") {
