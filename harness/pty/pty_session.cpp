@@ -376,12 +376,13 @@ bool PtySession::waitForTextAt(int row, int col, std::string_view text,
   return waitFor(
       [&] {
         const std::string line = rowText(row);
-        // Columns count characters; find the byte offset of the column.
-        std::size_t offset = 0;
-        for (int c = 0; c < col && offset < line.size(); ++c) {
-          do ++offset;
-          while (offset < line.size() && (line[offset] & 0xC0) == 0x80);
-        }
+        // Columns count characters: the text starts at the column's first byte.
+        const std::vector<std::string_view> characters = utf8::characters(line);
+        const std::size_t column = static_cast<std::size_t>(col);
+        const std::size_t offset =
+            column < characters.size()
+                ? static_cast<std::size_t>(characters[column].data() - line.data())
+                : line.size();
         return line.compare(offset, text.size(), text) == 0;
       },
       deadline);

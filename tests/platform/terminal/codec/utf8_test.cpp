@@ -33,5 +33,27 @@ TEST(Utf8Decoded, CharactersAndBrokenBytes) {
   }
 }
 
+TEST(Utf8Characters, TheBytesOfEachCharacter) {
+  struct Case {
+    const char* bytes;
+    std::vector<std::string_view> pieces;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"a\xE2\x96\x91"
+       "b",
+       {"a", "\xE2\x96\x91", "b"}},
+      {"\xF0\x9F\x96\xA8\xC3\xA9", {"\xF0\x9F\x96\xA8", "\xC3\xA9"}},
+      {"\xC3(", {"\xC3", "("}},  // no continuation
+      {"\x80\x80"
+       "a",
+       {"\x80", "\x80", "a"}},           // continuations alone
+      {"a\xE2\x96", {"a", "\xE2\x96"}},  // cut off at the end
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(utf8::characters(c.bytes), c.pieces) << ::testing::PrintToString(c.bytes);
+  }
+}
+
 }  // namespace
 }  // namespace quellmark

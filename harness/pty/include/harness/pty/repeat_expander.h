@@ -18,7 +18,6 @@ class RepeatExpander {
   Mode mode_ = Mode::kText;
   std::string sequence_;   // the escape sequence being read
   std::string lastGlyph_;  // the UTF-8 bytes of the last printed character
-  std::string glyph_;      // a UTF-8 character being read
 };
 
 }  // namespace quellmark::harness

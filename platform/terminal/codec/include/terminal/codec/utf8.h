@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quellmark::utf8 {
 
@@ -23,5 +24,10 @@ Decoded decodeFirst(std::string_view bytes);
 // The characters of a text; a byte that does not belong to a well-formed
 // character becomes U+FFFD.
 std::u32string decoded(std::string_view text);
+
+// The bytes of each character of a text, as decodeFirst takes them: a byte
+// that does not belong to a well-formed character stands alone, and a
+// character cut off by the end is the last piece.
+std::vector<std::string_view> characters(std::string_view text);
 
 }  // namespace quellmark::utf8
