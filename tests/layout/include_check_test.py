@@ -4,7 +4,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from include_check import problem  # noqa: E402
+from include_check import include_paths, problem  # noqa: E402
 
 REFUSED = [
     ("screens/worksheet.cpp", '"../platform/terminal/terminfo/terminfo_terminal.h"'),
@@ -45,6 +45,49 @@ class IncludeRules(unittest.TestCase):
         for path, target in ALLOWED:
             with self.subTest(path=path, include=target):
                 self.assertIsNone(problem(path, target))
+
+
+# A small tree: a layer's public header, a private one, a generated one.
+FILES = {
+    "platform/pc/include/pc/pc.h",
+    "platform/pc/internal/pc/internal/installed_pc.h",
+    "screens/worksheet.cpp",
+    "screens/help_texts.h",
+    "app/main.cpp",
+    "app/package_maintainer.h.in",
+}
+FOUND = [
+    ("screens/worksheet.cpp", '"help_texts.h"'),
+    ("screens/worksheet.cpp", '"pc/pc.h"'),
+    ("app/main.cpp", '"package_maintainer.h"'),
+    ("screens/worksheet.cpp", '"pc/internal/installed_pc.h"'),  # the build refuses it
+]
+NOT_FOUND = [
+    ("screens/worksheet.cpp", '"pc.h"'),  # a layer's source folder exported
+    ("app/main.cpp", '"help_texts.h"'),  # another folder's private header
+    ("screens/worksheet.cpp", '"platform/pc/include/pc/pc.h"'),  # the tree's root exported
+]
+
+
+class IncludesFindTheirHeaders(unittest.TestCase):
+    def test_found(self):
+        rooted = include_paths(FILES)
+        for path, target in FOUND:
+            with self.subTest(path=path, include=target):
+                self.assertIsNone(problem(path, target, FILES, rooted))
+
+    def test_not_found(self):
+        rooted = include_paths(FILES)
+        for path, target in NOT_FOUND:
+            with self.subTest(path=path, include=target):
+                self.assertIsNotNone(problem(path, target, FILES, rooted))
+
+    def test_two_headers_by_one_path(self):
+        rooted = include_paths({"harness/printout/include/harness/printout/printout.h",
+                                "tests/e2e/include/harness/printout/printout.h",
+                                "app/printout.h"})
+        self.assertEqual(len(rooted["harness/printout/printout.h"]), 2)
+        self.assertNotIn("printout.h", rooted)
 
 
 if __name__ == "__main__":
