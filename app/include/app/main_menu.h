@@ -4,6 +4,7 @@
 
 namespace quellmark::m6 {
 
+// The main menu's record, and its image at load.
 extern pmenu intelc;
 extern const pmenu intelcAsLoaded;
 

@@ -4,7 +4,7 @@
 
 namespace quellmark::m6 {
 
-// The program information menu.
+// The program information menu's record, and its image at load.
 extern pmenu info;
 extern const pmenu infoAsLoaded;
 

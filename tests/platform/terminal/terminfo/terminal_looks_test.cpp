@@ -6,7 +6,7 @@
 #include "harness/pty/pty_session.h"
 #include "terminal/codec/cp437.h"
 
-namespace quellmark::e2e {
+namespace quellmark {
 
 // The pseudo-terminal harness these tests drive the program with.
 using namespace harness;
@@ -104,4 +104,4 @@ TEST(Glyphs, OnlyAsciiInTheCLocaleAndFramesAsLines) {
 }
 
 }  // namespace
-}  // namespace quellmark::e2e
+}  // namespace quellmark

@@ -5,7 +5,7 @@
 
 #include "harness/pty/pty_session.h"
 
-namespace quellmark::e2e {
+namespace quellmark {
 
 // The pseudo-terminal harness these tests drive the program with.
 using namespace harness;
@@ -85,4 +85,4 @@ TEST_F(PrintNotice, ThePrintKeyWorksWhileTheTerminalIsTooSmall) {
 }
 
 }  // namespace
-}  // namespace quellmark::e2e
+}  // namespace quellmark

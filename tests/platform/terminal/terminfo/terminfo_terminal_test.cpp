@@ -8,7 +8,7 @@
 
 #include "harness/pty/pty_session.h"
 
-namespace quellmark::e2e {
+namespace quellmark {
 
 // The pseudo-terminal harness these tests drive the program with.
 using namespace harness;
@@ -135,4 +135,4 @@ TEST_F(TerminfoTerminal, ASmallChangeCostsAFewBytes) {
 }
 
 }  // namespace
-}  // namespace quellmark::e2e
+}  // namespace quellmark
