@@ -16,10 +16,10 @@
 #include <sstream>
 #include <thread>
 
-#include "child_process.h"
-#include "line_printer.h"
-#include "printout.h"
-#include "pty_session.h"
+#include "harness/printout/printout.h"
+#include "harness/pty/pty_session.h"
+#include "terminal/paper/child_process.h"
+#include "terminal/paper/line_printer.h"
 #include "waiting_places.h"
 
 namespace quellmark::e2e {

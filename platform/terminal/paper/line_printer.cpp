@@ -1,8 +1,8 @@
-#include "line_printer.h"
+#include "terminal/paper/line_printer.h"
 
 #include <stdexcept>
 
-#include "program_identity.h"
+#include "identity/program_identity.h"
 
 namespace quellmark {
 

@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-#include "program_identity.h"
+#include "identity/program_identity.h"
 
 namespace {
 

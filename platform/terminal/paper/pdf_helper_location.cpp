@@ -1,4 +1,4 @@
-#include "pdf_helper_location.h"
+#include "terminal/paper/pdf_helper_location.h"
 
 namespace quellmark {
 

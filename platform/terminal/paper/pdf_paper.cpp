@@ -1,15 +1,15 @@
-#include "pdf_paper.h"
+#include "terminal/paper/pdf_paper.h"
 
 #include <array>
 #include <chrono>
 #include <ctime>
 #include <stdexcept>
 
-#include "child_process.h"
-#include "cp437.h"
 #include "helper_trust.h"
-#include "utf8.h"
-#include "whole_pdf.h"
+#include "terminal/codec/cp437.h"
+#include "terminal/codec/utf8.h"
+#include "terminal/paper/child_process.h"
+#include "terminal/paper/whole_pdf.h"
 
 namespace quellmark {
 

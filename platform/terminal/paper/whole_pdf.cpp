@@ -1,4 +1,4 @@
-#include "whole_pdf.h"
+#include "terminal/paper/whole_pdf.h"
 
 namespace quellmark {
 

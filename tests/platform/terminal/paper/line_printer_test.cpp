@@ -2,7 +2,7 @@
 // on line 4, each next one right below the one before, one that would pass
 // line 57 at line 4 of a new sheet, and every sheet's footer on lines 58 to
 // 60.
-#include "line_printer.h"
+#include "terminal/paper/line_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +44,10 @@ struct Layout {
   std::vector<int> prints;  // the number of lines of each print
   std::vector<Placement> placements;
 };
+
+void PrintTo(const Layout& layout, std::ostream* out) {
+  *out << layout.name;
+}
 
 class LinePrinterLayout : public ::testing::TestWithParam<Layout> {};
 

@@ -2,7 +2,7 @@
 // where it is, never a relative name, and takes only a whole PDF from it:
 // a planted helper never runs, and a failed print leaves the printout as
 // it was.
-#include "pdf_paper.h"
+#include "terminal/paper/pdf_paper.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,8 +14,8 @@
 #include <functional>
 #include <sstream>
 
-#include "child_process.h"
-#include "whole_pdf.h"
+#include "terminal/paper/child_process.h"
+#include "terminal/paper/whole_pdf.h"
 
 namespace quellmark {
 namespace {

@@ -1,0 +1,34 @@
+// The printer's paper: each print laid out by the line printer and the
+// whole printout written again as one PDF file, by a helper program run at
+// each print, so that the PDF's libraries are never loaded into the
+// program and cost nothing until the first print.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "terminal/interface/printer.h"
+#include "terminal/paper/line_printer.h"
+#include "terminal/paper/print_file.h"
+
+namespace quellmark {
+
+class PdfPaper : public Printer {
+ public:
+  // The helper is run from its absolute path, and only while no one but
+  // the user and root can have put it there.
+  PdfPaper(PrintTarget target, std::string helper);
+
+  PrintReport print(const VideoPage& page) override;
+
+  // The printout's file, once a print has made it.
+  const std::optional<std::string>& file() const { return file_.path(); }
+
+ private:
+  LinePrinter printer_;
+  PrintFile file_;
+  std::string helper_;
+  int printed_ = 0;
+};
+
+}  // namespace quellmark
