@@ -21,7 +21,7 @@ namespace {
 
 std::string usage() {
   return std::string(
-             "Usage: quellmark [--print-to PATH] [--printer[=DESTINATION]]\n"
+             "Usage: quellmark [--print-to PATH] [--printer[=DESTINATION]] [--hold]\n"
              "       quellmark --calculate [--json | --csv] [F1 ... F8]\n"
              "       quellmark --help | --version\n"
              "Works out weekly child-support orders under the Indiana child support\n"
@@ -37,6 +37,8 @@ std::string usage() {
              "  --printer[=DESTINATION]  at the end, hand the printout to lp for the\n"
              "                           default printer or DESTINATION, and remove the\n"
              "                           file once lp has taken it\n"
+             "  --hold                   when the run printed, or a print failed, keep\n"
+             "                           the line that says so until a key is pressed\n"
              "  --help                   show this help and exit\n"
              "  --version                show the version and exit\n"
              "  --                       end the options\n"
@@ -93,6 +95,10 @@ Taken takePrintOption(int argc, char** argv, int& at, PrintOptions& print,
   }
   if (argument.starts_with("--print-to=")) {
     printTo = std::string(argument.substr(std::string_view("--print-to=").size()));
+    return Taken::kTaken;
+  }
+  if (argument == "--hold") {
+    print.holdEndLine = true;
     return Taken::kTaken;
   }
   if (argument == "--printer") {

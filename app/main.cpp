@@ -1,10 +1,11 @@
 // The process entry: answers the command line, checks the terminal, runs the
-// program on it with the printer's paper, tells where the printout went and
-// ends the process as the run ended.
+// program on it with the printer's paper, tells where the printout went,
+// held until a key where asked, and ends the process as the run ended.
 #include <cstdio>
 #include <memory>
 
 #include "command_line.h"
+#include "end_hold.h"
 #include "pdf_paper.h"
 #include "printout.h"
 #include "program_run.h"
@@ -21,8 +22,9 @@ int main(int argc, char** argv) {
   PdfPaper paper(print.target, pdfHelperBesideProgram());
   const ProgramOutcome outcome =
       runProgram([] { return std::make_unique<TerminfoTerminal>(); }, paper);
-  if (const auto printout = finishPrintout(paper, print)) {
-    std::fprintf(stderr, "quellmark: %s\n", printout->c_str());
-  }
-  return finishProcess(outcome);
+  const auto printout = finishPrintout(paper, print);
+  if (printout) std::fprintf(stderr, "quellmark: %s\n", printout->c_str());
+  const int status = finishProcess(outcome);
+  if (printout && print.holdEndLine && canHoldEndLine(outcome)) holdUntilKey();
+  return status;
 }

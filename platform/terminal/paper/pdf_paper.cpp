@@ -77,15 +77,17 @@ PrintReport PdfPaper::print(const VideoPage& page) {
   const auto rows = rowsOf(page);
   next.print(rows);
   const ChildRun run = runChild({helper_}, next.stream(), kHelperDeadline);
-  if (run.status != 0 || run.output.empty()) {
-    return {false, "Print failed: " + helperFailure(run)};
-  }
-  if (auto whyNot = file_.write(run.output, std::time(nullptr))) {
-    return {false, "Print failed: " + *whyNot};
-  }
+  if (run.status != 0 || run.output.empty()) return failed(helperFailure(run));
+  if (auto whyNot = file_.write(run.output, std::time(nullptr))) return failed(*whyNot);
   printer_ = std::move(next);
   ++printed_;
+  lastFailure_.reset();
   return {true, "Printed screen " + std::to_string(printed_) + " to " + baseName(*file_.path())};
+}
+
+PrintReport PdfPaper::failed(std::string why) {
+  lastFailure_ = std::move(why);
+  return {false, "Print failed: " + *lastFailure_};
 }
 
 }  // namespace quellmark
