@@ -37,7 +37,7 @@ skip() {
   exit 77
 }
 
-for tool in Xvfb xterm sakura xdotool xwininfo pdftotext python3; do
+for tool in Xvfb xterm sakura xdotool pdftotext python3; do
   command -v "$tool" >/dev/null || skip "$tool is missing: scripts/deps --tests installs it"
 done
 
@@ -163,7 +163,7 @@ launch_in() {
   key Escape
   sleep 1.5
   running "$pid" || fail "$terminal: the window closed on the program's last line"
-  DISPLAY=$display xwininfo -id "$window" | grep -q 'Map State: IsViewable' ||
+  DISPLAY=$display xdotool search --onlyvisible --class "$terminal" | grep -qx "$window" ||
     fail "$terminal: the window is gone"
   key space
   wait_until 10 stopped "$pid" || fail "$terminal: the program still waits after a key"
