@@ -52,7 +52,10 @@ std::string usage() {
              "  --json       with --calculate: one JSON object a case (JSON Lines)\n"
              "  --csv        with --calculate: one CSV row a case, under one header\n"
              "\n"
-             "Without --calculate, --help or --version the program starts.\n"
+             "Without --calculate, --help or --version the program starts; it prints\n"
+             "into the current folder. From the desktop menu, quellmark-desktop opens a\n"
+             "terminal window of 80x25 (sized by the terminal's own options) and starts\n"
+             "the program in it with --print-to the documents folder and --hold.\n"
              "See quellmark(1).\n"
              "Report bugs to the package's maintainer: ") +
          kPackageMaintainer + "\n";
