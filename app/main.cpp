@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   if (const auto answered = answerCommandLine(argc, argv, print)) return *answered;
   if (const auto reason = TerminfoTerminal::unusableReason()) {
     std::fprintf(stderr, "quellmark: %s\n", reason->c_str());
+    if (print.holdEndLine) holdUntilKey();
     return kNoTerminalStatus;
   }
   PdfPaper paper(print.target, pdfHelperBesideProgram());
@@ -24,7 +25,8 @@ int main(int argc, char** argv) {
       runProgram([] { return std::make_unique<TerminfoTerminal>(); }, paper);
   const auto printout = finishPrintout(paper, print);
   if (printout) std::fprintf(stderr, "quellmark: %s\n", printout->c_str());
+  const bool saidSomething = printout || !outcome.message.empty();
   const int status = finishProcess(outcome);
-  if (printout && print.holdEndLine && canHoldEndLine(outcome)) holdUntilKey();
+  if (saidSomething && print.holdEndLine && canHoldEndLine(outcome)) holdUntilKey();
   return status;
 }

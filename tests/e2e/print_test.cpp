@@ -506,6 +506,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Held{"NothingPrinted", true, false, ""}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
+TEST(HeldEndLine, AlsoWhenTheProgramCannotStartOnTheTerminal) {
+  Options options;
+  options.arguments = {"--hold"};
+  options.term = "no-such-terminal";
+  options.stderrIsTerminal = true;
+  PtySession session(options);
+  ASSERT_TRUE(session.waitForText(kPressAKey)) << session.screenText();
+  EXPECT_NE(session.output().find("quellmark: unknown terminal type \"no-such-terminal\""),
+            std::string::npos)
+      << session.output();
+  EXPECT_FALSE(session.waitForExit(300ms).has_value()) << "the window would close on the line";
+  session.send("q");
+  ASSERT_TRUE(endsWithStatus(session, kTerminalGoneStatus));
+}
+
 TEST(HeldEndLine, NeverAfterAHangUpNorWhenTheWindowClosesOnIt) {
   for (const bool whileHeld : {false, true}) {
     SCOPED_TRACE(whileHeld ? "hung up while held" : "hung up in the program");
