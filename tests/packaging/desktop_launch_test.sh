@@ -111,6 +111,7 @@ launch_in() {
   chmod 700 "$scratch/$terminal runtime"
   # What xdg-user-dirs-update writes; Debian's alternative, pointing at the
   # terminal.
+  # shellcheck disable=SC2016 # $HOME as the file has it, unexpanded
   printf 'XDG_DOCUMENTS_DIR="$HOME/Court papers"\n' >"$config/user-dirs.dirs"
   ln -s "$(command -v "$terminal")" "$bin/x-terminal-emulator"
   local environment=(env -i DISPLAY="$display" HOME="$home" XDG_CONFIG_HOME="$config"
@@ -138,8 +139,11 @@ launch_in() {
     fail "the program's last line would not reach its window"
 
   local window
-  window=$(DISPLAY=$display xdotool search --sync --onlyvisible --class "$terminal" | head -n 1)
-  key() { DISPLAY=$display xdotool windowfocus --sync "$window" key "$@"; }
+  # xdotool's --sync waits for ever: a window that never shows fails instead.
+  window=$(DISPLAY=$display timeout 30 xdotool search --sync --onlyvisible --class "$terminal" |
+    head -n 1) || true
+  [ -n "$window" ] || fail "$terminal: no window shows"
+  key() { DISPLAY=$display timeout 10 xdotool windowfocus --sync "$window" key "$@" || fail "xdotool key $*"; }
   key ctrl+p
   printout=
   set_printout() {
