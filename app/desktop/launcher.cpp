@@ -6,19 +6,18 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "child_process.h"
 #include "documents_folder.h"
 #include "end_hold.h"
 #include "system_lookups.h"
-#include "terminal_table.h"
+#include "terminal_choice.h"
 
 namespace quellmark::desktop {
 
@@ -27,30 +26,7 @@ namespace {
 // The launcher in its own window: one word, so that even a terminal that
 // splits its command cannot split it.
 constexpr std::string_view kInTerminal = "--in-terminal";
-constexpr std::string_view kWrapperSuffix = ".wrapper";
-
-std::string folderOf(const std::string& path) {
-  return path.substr(0, path.rfind('/'));
-}
-
-std::string fileNameOf(const std::string& path) {
-  return path.substr(path.rfind('/') + 1);
-}
-
-std::optional<std::string> ownPath() {
-  char self[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (length <= 0) return std::nullopt;
-  return std::string(self, static_cast<std::size_t>(length));
-}
-
-std::optional<std::string> realPath(const std::string& path) {
-  char* real = realpath(path.c_str(), nullptr);
-  if (!real) return std::nullopt;
-  std::string resolved(real);
-  std::free(real);
-  return resolved;
-}
+constexpr const char* kLauncherName = "quellmark-desktop";
 
 int execute(const std::vector<std::string>& command) {
   std::vector<char*> argv;
@@ -62,35 +38,7 @@ int execute(const std::vector<std::string>& command) {
   return 1;
 }
 
-struct Terminal {
-  std::string path;
-  const KnownTerminal* known = nullptr;  // none: Debian's -e, without a size
-};
-
-// Debian's alternative x-terminal-emulator resolved to the terminal it is,
-// known by its arguments where the table has it; where the system has no
-// alternative, the first known terminal on PATH.
-std::optional<Terminal> chosenTerminal() {
-  if (const auto alternative = onPath("x-terminal-emulator")) {
-    const std::string real = realPath(*alternative).value_or(*alternative);
-    std::string name = fileNameOf(real);
-    const KnownTerminal* known = knownTerminal(name);
-    if (!known) return Terminal{*alternative};
-    // Debian's wrappers translate xterm's options: the terminal itself,
-    // beside its wrapper, takes its own.
-    if (!name.ends_with(kWrapperSuffix)) return Terminal{real, known};
-    name.resize(name.size() - kWrapperSuffix.size());
-    const std::string wrapped = folderOf(real) + "/" + name;
-    if (access(wrapped.c_str(), X_OK) == 0) return Terminal{wrapped, known};
-    return Terminal{*alternative};
-  }
-  for (const KnownTerminal& terminal : knownTerminals()) {
-    if (const auto found = onPath(std::string(terminal.name))) return Terminal{*found, &terminal};
-  }
-  return std::nullopt;
-}
-
-int openTerminal(const std::string& self) {
+int openTerminal(const std::string& folder) {
   const auto terminal = chosenTerminal();
   if (!terminal) {
     std::fputs(
@@ -99,14 +47,14 @@ int openTerminal(const std::string& self) {
         stderr);
     return 1;
   }
-  return execute(
-      terminalCommand(terminal->path, terminal->known, {self, std::string(kInTerminal)}));
+  return execute(terminalCommand(terminal->path, terminal->known,
+                                 {folder + kLauncherName, std::string(kInTerminal)}));
 }
 
-int startProgram(const std::string& self) {
+int startProgram(const std::string& folder) {
   const std::string home = homeFolder();
   const std::string documents = documentsFolder(home, systemLookups(home));
-  const int status = execute({folderOf(self) + "/quellmark", "--print-to", documents, "--hold"});
+  const int status = execute({folder + "quellmark", "--print-to", documents, "--hold"});
   // The window would close on the message.
   holdUntilKey();
   return status;
@@ -118,12 +66,12 @@ int startProgram(const std::string& self) {
 
 int main(int argc, char** argv) {
   using namespace quellmark::desktop;
-  const auto self = ownPath();
-  if (!self) {
+  const auto folder = quellmark::ownFolder();
+  if (!folder) {
     std::fputs("quellmark-desktop: cannot tell where it is installed\n", stderr);
     return 1;
   }
-  if (argc == 2 && argv[1] == kInTerminal) return startProgram(*self);
+  if (argc == 2 && argv[1] == kInTerminal) return startProgram(*folder);
   if (argc != 1) {
     std::fputs(
         "quellmark-desktop: takes no arguments; it opens QUELLMARK in a terminal window of "
@@ -131,5 +79,5 @@ int main(int argc, char** argv) {
         stderr);
     return 2;
   }
-  return openTerminal(*self);
+  return openTerminal(*folder);
 }

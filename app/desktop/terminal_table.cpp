@@ -40,10 +40,14 @@ const std::vector<KnownTerminal>& knownTerminals() {
   return terminals;
 }
 
-const KnownTerminal* knownTerminal(std::string_view fileName) {
+std::string_view unwrappedName(std::string_view fileName) {
   if (fileName.ends_with(kWrapperSuffix)) fileName.remove_suffix(kWrapperSuffix.size());
+  return fileName;
+}
+
+const KnownTerminal* knownTerminal(std::string_view fileName) {
   for (const KnownTerminal& terminal : knownTerminals()) {
-    if (terminal.name == fileName) return &terminal;
+    if (terminal.name == unwrappedName(fileName)) return &terminal;
   }
   return nullptr;
 }

@@ -24,8 +24,12 @@ struct KnownTerminal {
 // no x-terminal-emulator.
 const std::vector<KnownTerminal>& knownTerminals();
 
-// The terminal an executable's file name is, or none. Debian's wrappers
-// (gnome-terminal.wrapper) name the terminal they wrap.
+// The file name of the terminal a Debian wrapper translating xterm's
+// options wraps (gnome-terminal for gnome-terminal.wrapper); the name itself
+// for any other.
+std::string_view unwrappedName(std::string_view fileName);
+
+// The terminal an executable's file name is, a wrapper's included, or none.
 const KnownTerminal* knownTerminal(std::string_view fileName);
 
 // The argument vector that starts the terminal at `path` with the program

@@ -1,10 +1,15 @@
 // The desktop launcher's choices: the documents folder from what the system
 // says, and the terminal's command from its table.
+#include <stdlib.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "documents_folder.h"
+#include "terminal_choice.h"
 #include "terminal_table.h"
 
 namespace quellmark::desktop {
@@ -119,6 +124,95 @@ TEST(TerminalTable, OneStringQuotedSoThatGlibGivesEachArgumentBack) {
             "'/usr/bin/quellmark-desktop' '--in-terminal'");
   EXPECT_EQ(quotedForGlib({"/a b/it's", "$(x) \"y\" \\z"}), "'/a b/it'\\''s' '$(x) \"y\" \\z'");
   EXPECT_EQ(quotedForGlib({""}), "''");
+}
+
+namespace fs = std::filesystem;
+
+// A PATH of stand-in executables, as a system might have its terminals.
+class Terminals : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/quellmark-terminals-XXXXXX";
+    root_ = fs::canonical(mkdtemp(name));
+    if (const char* path = getenv("PATH")) savedPath_ = path;
+    savedFolder_ = fs::current_path();
+  }
+  void TearDown() override {
+    setenv("PATH", savedPath_.c_str(), 1);
+    fs::current_path(savedFolder_);
+    fs::remove_all(root_);
+  }
+
+  // An executable stand-in FOLDER/NAME.
+  fs::path program(const std::string& folder, const std::string& name) {
+    fs::create_directories(root_ / folder);
+    const fs::path path = root_ / folder / name;
+    std::ofstream(path) << "#!/bin/sh\n";
+    fs::permissions(path, fs::perms::owner_all);
+    return path;
+  }
+  // x-terminal-emulator in FOLDER, through /etc/alternatives as Debian has it.
+  void alternative(const std::string& folder, const fs::path& target) {
+    fs::create_directories(root_ / "alternatives");
+    fs::create_symlink(target, root_ / "alternatives/x-terminal-emulator");
+    fs::create_directories(root_ / folder);
+    fs::create_symlink(root_ / "alternatives/x-terminal-emulator",
+                       root_ / folder / "x-terminal-emulator");
+  }
+  void path(const std::string& folders) { setenv("PATH", folders.c_str(), 1); }
+  std::string at(const std::string& relative) const { return (root_ / relative).string(); }
+
+  fs::path root_;
+  std::string savedPath_;
+  fs::path savedFolder_;
+};
+
+TEST_F(Terminals, TheAlternativeResolvedToTheTerminalItIs) {
+  alternative("bin", program("real", "sakura"));
+  program("bin", "xterm");
+  path(at("bin"));
+  const auto chosen = chosenTerminal();
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->path, at("real/sakura"));
+  EXPECT_EQ(chosen->known, knownTerminal("sakura"));
+}
+
+TEST_F(Terminals, AWrapperByTheTerminalBesideIt) {
+  alternative("bin", program("real", "gnome-terminal.wrapper"));
+  program("real", "gnome-terminal");
+  path(at("bin"));
+  const auto chosen = chosenTerminal();
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->path, at("real/gnome-terminal"));
+  EXPECT_EQ(chosen->known, knownTerminal("gnome-terminal"));
+}
+
+TEST_F(Terminals, AnUnknownOneOrAWrapperAloneAsTheAlternativeWithoutASize) {
+  for (const char* name : {"lxterminal", "xfce4-terminal.wrapper"}) {
+    SCOPED_TRACE(name);
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    alternative("bin", program("real", name));
+    path(at("bin"));
+    const auto chosen = chosenTerminal();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->path, at("bin/x-terminal-emulator"));
+    EXPECT_EQ(chosen->known, nullptr);
+  }
+}
+
+TEST_F(Terminals, WithoutTheAlternativeTheFirstKnownOnTheAbsolutePath) {
+  program("here", "xterm");
+  program("bin", "konsole");
+  program("bin", "sakura");
+  // A relative folder, the current one among them, is never searched.
+  fs::current_path(root_);
+  path("here:.:" + at("bin"));
+  auto chosen = chosenTerminal();
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->path, at("bin/sakura")) << "sakura comes before konsole in the table";
+  path("here:.");
+  EXPECT_FALSE(chosenTerminal().has_value());
 }
 
 }  // namespace
