@@ -41,7 +41,9 @@ for tool in Xvfb xterm sakura xdotool pdftotext python3; do
   command -v "$tool" >/dev/null || skip "$tool is missing: scripts/deps --tests installs it"
 done
 
-prefix=$scratch/prefix
+# A blank and a quote in the installed paths: sakura's one string must give
+# them back as they are.
+prefix="$scratch/court's tools"
 cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" || fail "cmake --install"
 entry=$prefix/share/applications/quellmark.desktop
 program=$prefix/bin/quellmark
