@@ -1,4 +1,4 @@
-#include "end_hold.h"
+#include "app/end_hold.h"
 
 #include <poll.h>
 #include <termios.h>

@@ -1,4 +1,4 @@
-#include "documents_folder.h"
+#include "app/desktop/documents_folder.h"
 
 namespace quellmark::desktop {
 

@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "child_process.h"
-#include "documents_folder.h"
-#include "end_hold.h"
+#include "app/desktop/documents_folder.h"
+#include "app/desktop/terminal_choice.h"
+#include "app/end_hold.h"
 #include "system_lookups.h"
-#include "terminal_choice.h"
+#include "terminal/paper/child_process.h"
 
 namespace quellmark::desktop {
 

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "child_process.h"
+#include "terminal/paper/child_process.h"
 
 namespace quellmark::desktop {
 

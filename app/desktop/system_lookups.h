@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "documents_folder.h"
+#include "app/desktop/documents_folder.h"
 
 namespace quellmark::desktop {
 

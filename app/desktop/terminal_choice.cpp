@@ -1,4 +1,4 @@
-#include "terminal_choice.h"
+#include "app/desktop/terminal_choice.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "terminal_table.h"
+#include "app/desktop/terminal_table.h"
 
 namespace quellmark::desktop {
 

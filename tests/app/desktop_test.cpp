@@ -8,9 +8,9 @@
 #include <fstream>
 #include <set>
 
-#include "documents_folder.h"
-#include "terminal_choice.h"
-#include "terminal_table.h"
+#include "app/desktop/documents_folder.h"
+#include "app/desktop/terminal_choice.h"
+#include "app/desktop/terminal_table.h"
 
 namespace quellmark::desktop {
 namespace {
