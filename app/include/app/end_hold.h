@@ -1,5 +1,6 @@
-// The end of a run in a window of its own: the line that tells where the
-// printout went stays on the screen until a key is pressed.
+// The end of a run in a window of its own: the lines that tell where the
+// printout went, or why the run failed, stay on the screen until a key is
+// pressed.
 #pragma once
 
 #include "app/program_run.h"
