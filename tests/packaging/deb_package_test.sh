@@ -2,11 +2,11 @@
 # The Debian package as a distribution and a user get it: built by CPack from
 # this build tree, versioned by its commit, checked by lintian (any error or
 # warning fails), its dependencies met without forcing anything, whether or
-# not a quellmark package is installed, and unpacked: the program and its
-# helper hardened, no path of the build machine in any file, the program
-# answering --version, its manual page read by man, its desktop entry valid
-# and starting the program in a terminal, which prints with the package's
-# own helper.
+# not a quellmark package is installed, and unpacked: the program, its helper
+# and the launcher hardened, no path of the build machine in any file, the
+# program answering --version, its manual page read by man, its desktop
+# entry valid and starting the launcher, the launcher starting the program,
+# which prints with the package's own helper, the AppStream metainfo valid.
 # Usage: deb_package_test.sh BUILD_DIRECTORY SOURCE_DIRECTORY MAINTAINER
 set -euo pipefail
 build=$1
@@ -25,7 +25,8 @@ fail() {
   exit 1
 }
 
-for tool in lintian hardening-check desktop-file-validate man tmux apt-get pdfinfo; do
+for tool in lintian hardening-check desktop-file-validate man mandoc appstreamcli tmux apt-get \
+  pdfinfo; do
   command -v "$tool" >/dev/null || fail "$tool is missing: scripts/deps --tests installs it"
 done
 
@@ -127,6 +128,16 @@ if ! MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" >"$scratch/man.txt" 2>
   cat "$scratch/man.err" >&2
   fail "man -l on the installed page"
 fi
+# mandoc's lint, its style notes included, finds nothing: the date as
+# YYYY-MM-DD, every line within 80 bytes.
+if ! mandoc -Tlint -W style "$page" >"$scratch/lint.txt" 2>&1 || [ -s "$scratch/lint.txt" ]; then
+  cat "$scratch/lint.txt" >&2
+  fail "mandoc -Tlint on the installed page"
+fi
+head -n 1 <(gzip -dc "$page") | grep -qE '^\.TH QUELLMARK 1 "[0-9]{4}-[0-9]{2}-[0-9]{2}" ' ||
+  fail "the manual page's date is not YYYY-MM-DD"
+[ "$(readlink "$root/usr/share/man/man1/quellmark-desktop.1.gz")" = quellmark.1.gz ] ||
+  fail "the launcher's manual page is not the program's"
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" EXAMPLES AUTHORS "REPORTING BUGS" \
   COPYRIGHT "SEE ALSO"; do
   grep -q "^$section\$" "$scratch/man.txt" || fail "the manual page has no $section"
@@ -136,45 +147,56 @@ echo "--- the desktop entry"
 entry=$root/usr/share/applications/quellmark.desktop
 [ -f "$entry" ] || fail "the desktop entry is not in the package"
 desktop-file-validate "$entry" || fail "desktop-file-validate"
-grep -qx 'Terminal=true' "$entry" || fail "the desktop entry does not ask for a terminal"
+# The launcher opens a terminal window of its own, of 80x25 (its test under
+# Xvfb opens xterm and sakura from the installed entry).
+grep -qx 'Terminal=false' "$entry" || fail "the desktop entry asks for the desktop's own terminal"
+grep -qx 'Exec=quellmark-desktop' "$entry" || fail "the desktop entry does not start the launcher"
 grep -qE '^Categories=(.*;)?Office;' "$entry" || fail "the desktop entry is not in Office"
-# Its command, as a menu would start it, in a terminal of 80x25, from the
-# unpacked package's bin on PATH: the opening screen shows.
-command=$(sed -n 's/^Exec=//p' "$entry")
-[ -n "$command" ] || fail "the desktop entry has no Exec"
-echo "Exec=$command"
-mkdir "$scratch/prints"
+hardening-check --nocfprotection "$root/usr/bin/quellmark-desktop" || fail "hardening-check of the launcher"
 # The program runs its helper from /usr/libexec, where the package's own is
 # put for it alone (a mount of its own) where that is allowed; elsewhere the
 # installed package's serves, or the print must say that there is none.
-own_helper=
+own_helper=()
 if unshare -m sh -c "mount --bind '$root/usr/libexec' /usr/libexec" 2>/dev/null; then
-  own_helper="unshare -m sh -c 'mount --bind \"\$0\" /usr/libexec && exec \"\$@\"' '$root/usr/libexec'"
+  own_helper=(unshare -m sh -c 'mount --bind "$0" /usr/libexec && exec "$@"' "$root/usr/libexec")
 else
   echo "no mount of its own allowed here: the print runs the installed helper, if any"
 fi
-tmux -S "$socket" -f /dev/null new-session -d -x 80 -y 25 -c "$scratch/prints" \
-  "$own_helper env PATH='$root/usr/bin:$PATH' LC_ALL=C.UTF-8 $command"
+# The launcher's part in the window it opened, under tmux: the installed
+# program in the terminal, printing into the documents folder.
+home=$scratch/home
+mkdir -p "$home/Documents"
+tmux -S "$socket" -f /dev/null new-session -d -x 80 -y 25 -c / \
+  "${own_helper[@]}" env -i HOME="$home" PATH=/usr/bin:/bin LC_ALL=C.UTF-8 TERM=xterm-256color \
+  "$root/usr/bin/quellmark-desktop" --in-terminal
 for _ in $(seq 100); do
   tmux -S "$socket" capture-pane -p 2>/dev/null | grep -q 'HIT ANY KEY' && break
   sleep 0.1
 done
 tmux -S "$socket" capture-pane -p | grep -q 'HIT ANY KEY' ||
-  fail "the desktop entry's command did not show the opening screen"
+  fail "the launcher did not start the program: $(tmux -S "$socket" capture-pane -p)"
 tmux -S "$socket" send-keys C-p
 for _ in $(seq 100); do
   tmux -S "$socket" capture-pane -p 2>/dev/null | grep -q 'Print.* screen 1 to \|Print failed' && break
   sleep 0.1
 done
 notice=$(tmux -S "$socket" capture-pane -p | tail -n 1)
-if [ -z "$own_helper" ] && [ ! -e /usr/libexec/quellmark/quellmark-pdf ]; then
+if [ ${#own_helper[@]} -eq 0 ] && [ ! -e /usr/libexec/quellmark/quellmark-pdf ]; then
   [[ "$notice" == "Print failed: PDF helper refused: /usr/libexec/quellmark/quellmark-pdf: No such"* ]] ||
     fail "without an installed helper, Ctrl-P said: $notice"
 else
-  prints=("$scratch"/prints/quellmark-*.pdf)
+  prints=("$home"/Documents/quellmark-*.pdf)
   [ -f "${prints[0]}" ] || fail "Ctrl-P made no printout: $notice"
   # Only the package's version names the commit: the printout says 3.20.
   pdfinfo "${prints[0]}" | grep -qx 'Title: *QUELLMARK 3.20' || fail "the printout's title"
 fi
+
+echo "--- the metadata for software centres"
+metainfo=$root/usr/share/metainfo/org.example.quellmark.metainfo.xml
+[ -f "$metainfo" ] || fail "the AppStream metainfo is not in the package"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+grep -q '<component type="desktop-application">' "$metainfo" || fail "not a desktop application"
+grep -q '<launchable type="desktop-id">quellmark.desktop</launchable>' "$metainfo" ||
+  fail "the metainfo does not name the desktop entry"
 
 echo "the package passes lintian, installs with its dependencies and runs: $(basename "$deb")"

@@ -63,26 +63,27 @@ PdfPaper::PdfPaper(PrintTarget target, std::string helper)
 
 PrintReport PdfPaper::print(const VideoPage& page) {
   const TrustedProgram helper = trustedProgram(helper_);
-  if (!helper.path) return {false, "Print failed: PDF helper refused: " + helper.whyNot};
+  if (!helper.path) return failed("PDF helper refused: " + helper.whyNot);
   LinePrinter next = printer_;
   const auto now = std::time(nullptr);
   try {
     next.print(rowsOf(page), now);
   } catch (const std::length_error&) {
-    return {false,
-            "Print failed: the printout is full, at " + std::to_string(kMostSheets) + " sheets"};
+    return failed("the printout is full, at " + std::to_string(kMostSheets) + " sheets");
   }
   const ChildRun run = runChild({*helper.path}, next.stream(), kHelperDeadline);
-  if (run.status != 0) return {false, "Print failed: " + helperFailure(run)};
-  if (!isWholePdf(run.output)) {
-    return {false, "Print failed: " + std::string(kHelperName) + " made no whole PDF"};
-  }
-  if (auto whyNot = file_.write(run.output, now)) {
-    return {false, "Print failed: " + *whyNot};
-  }
+  if (run.status != 0) return failed(helperFailure(run));
+  if (!isWholePdf(run.output)) return failed(std::string(kHelperName) + " made no whole PDF");
+  if (auto whyNot = file_.write(run.output, now)) return failed(*whyNot);
   printer_ = std::move(next);
   ++printed_;
+  lastFailure_.reset();
   return {true, "Printed screen " + std::to_string(printed_) + " to " + baseName(*file_.path())};
+}
+
+PrintReport PdfPaper::failed(std::string why) {
+  lastFailure_ = std::move(why);
+  return {false, "Print failed: " + *lastFailure_};
 }
 
 }  // namespace quellmark
