@@ -67,10 +67,10 @@ constexpr const char* kVersion =
 // on standard error, not passed over.
 int answer(const std::string& text) {
   try {
-    calculate::OutputSink out(STDOUT_FILENO);
+    OutputSink out(STDOUT_FILENO);
     out.write(text);
     out.flush();
-  } catch (const calculate::OutputError& error) {
+  } catch (const OutputError& error) {
     std::fprintf(stderr, "quellmark: cannot write the output: %s\n", std::strerror(error.error));
     return kInputOutputStatus;
   }

@@ -6,32 +6,6 @@ namespace quellmark::calc {
 
 namespace {
 
-constexpr std::array<std::string_view, kFigureCount> kNames = {
-    "AvailableNcust",
-    "AvailableCust",
-    "AdjIncome",
-    "Percent",
-    "mPercent",
-    "Support",
-    "Father",
-    "PartialCustody",
-    "A",
-    "B",
-    "C",
-    "D",
-    "E",
-    "SoleA",
-    "SoleB",
-    "SoleC",
-    "SoleD",
-    "SoleE",
-    "SplitA",
-    "SplitB",
-    "SplitC",
-    "SplitD",
-    "SplitE",
-};
-
 // Why a figure has no value, following the rules for an empty result in
 // guideline.h and schedule.h. With finite entries a figure is empty only
 // for these reasons, or because a figure it is formed from is.
@@ -134,10 +108,6 @@ void showFullAnalysis(CaseFigures& figures, const Inputs& in, const HighIncomeRe
 }
 
 }  // namespace
-
-std::string_view FigureName(FigureId id) {
-  return kNames[static_cast<std::size_t>(id)];
-}
 
 int FigureDecimals(FigureId id) {
   return id >= FigureId::A && id <= FigureId::E ? 0 : 2;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "case_inputs.h"
 #include "case_line.h"
 #include "case_output.h"
 #include "exit_status.h"
@@ -38,8 +39,6 @@ class Calculation {
   // One case from the eight figures of the command line, as line 1.
   int fromArguments(std::span<char* const> figures) {
     calc::Inputs in{};
-    double* const entries[] = {&in.Ncust, &in.Med,        &in.ChldSuppt, &in.Cust,
-                               &in.Med2,  &in.ChldSuppt2, &in.Children,  &in.Number};
     bool bad = false;
     for (std::size_t i = 0; i < kCaseFigures; ++i) {
       const FigureValue figure = readFigure(i + 1, figures[i]);
@@ -47,7 +46,7 @@ class Calculation {
         complain(figure.problem);
         bad = true;
       }
-      *entries[i] = figure.value;
+      in.*kInputs[i].value = figure.value;
     }
     if (bad) return kDataErrorStatus;
     writer_.begin();

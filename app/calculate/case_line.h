@@ -12,12 +12,10 @@
 #include <string>
 #include <string_view>
 
+#include "case_inputs.h"
 #include "guideline.h"
 
 namespace quellmark::calculate {
-
-// The figures of a case, in the order the screen asks for them.
-inline constexpr std::size_t kCaseFigures = 8;
 
 struct CaseLine {
   enum class Kind { kSkipped, kCase, kBad };

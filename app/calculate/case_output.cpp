@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "case_inputs.h"
 #include "figure_text.h"
 
 namespace quellmark::calculate {
@@ -13,49 +14,6 @@ namespace quellmark::calculate {
 namespace {
 
 using calc::FigureId;
-
-struct Entry {
-  std::string_view name;
-  double calc::Inputs::*value;
-};
-
-constexpr std::array<Entry, 8> kEntries{{
-    {"Ncust", &calc::Inputs::Ncust},
-    {"Med", &calc::Inputs::Med},
-    {"ChldSuppt", &calc::Inputs::ChldSuppt},
-    {"Cust", &calc::Inputs::Cust},
-    {"Med2", &calc::Inputs::Med2},
-    {"ChldSuppt2", &calc::Inputs::ChldSuppt2},
-    {"Children", &calc::Inputs::Children},
-    {"Number", &calc::Inputs::Number},
-}};
-
-// The labels of the plain text, in the screens' words, by figure.
-constexpr std::array<std::string_view, calc::kFigureCount> kLabels{
-    "Non-Custodial Parent's Available Gross Income",
-    "Custodial Parent's Available Gross Income",
-    "The Combined Gross Income of the Parents",
-    "Non-Custodial Parent's Percentage",
-    "Custodial Parent's Percentage",
-    "Total Support Under Guidelines",
-    "Non-Custodial Parent's Support Amount (w/ sole custody)",
-    "Support Order with Partial Custody",
-    "Total Support per week for One Child",
-    "Total Support per week for Two Children",
-    "Total Support per week for Three Children",
-    "Total Support per week for Four Children",
-    "Total Support per week for Five or more Children",
-    "Support Order for One Child, sole custody",
-    "Support Order for Two Children, sole custody",
-    "Support Order for Three Children, sole custody",
-    "Support Order for Four Children, sole custody",
-    "Support Order for Five or more Children, sole custody",
-    "Support Order for One Child, split custody",
-    "Support Order for Two Children, split custody",
-    "Support Order for Three Children, split custody",
-    "Support Order for Four Children, split custody",
-    "Support Order for Five or more Children, split custody",
-};
 
 // The plain text lists the figures in the order the screens show them;
 // each layout leaves out those it does not show.
@@ -101,22 +59,31 @@ bool isShare(FigureId id) {
   return id == FigureId::Percent || id == FigureId::mPercent;
 }
 
+// Numbers are formed in the output's own buffer, with no copy between.
+// The largest double takes 309 digits before the point.
+constexpr std::size_t kLongestNumber = 330;
+
 // The figure as the screens write it, without its dollar or percent sign.
-std::string figureDigits(FigureId id, const calc::ShownFigure& figure) {
-  return figureText(figure.value, calc::FigureDecimals(id));
+void writeFigureDigits(OutputSink& sink, FigureId id, const std::optional<double>& value) {
+  if (!value) {
+    sink.write(kDoesNotApply);
+    return;
+  }
+  char* const room = sink.reserve(kLongestNumber);
+  sink.commit(std::to_chars(room, room + kLongestNumber, *value, std::chars_format::fixed,
+                            calc::FigureDecimals(id))
+                  .ptr);
 }
 
 // std::to_chars gives the shortest text that reads back as the same double.
 void writeShortest(OutputSink& sink, double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  sink.write(std::string_view(text, static_cast<std::size_t>(result.ptr - text)));
+  char* const room = sink.reserve(kLongestNumber);
+  sink.commit(std::to_chars(room, room + kLongestNumber, value).ptr);
 }
 
 void writeNumber(OutputSink& sink, long long value) {
-  char text[24];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  sink.write(std::string_view(text, static_cast<std::size_t>(result.ptr - text)));
+  char* const room = sink.reserve(kLongestNumber);
+  sink.commit(std::to_chars(room, room + kLongestNumber, value).ptr);
 }
 
 // Every name and text written as a JSON string is one of the fixed texts
@@ -134,9 +101,9 @@ CaseWriter::CaseWriter(OutputFormat format, OutputSink& sink) : format_(format),
 void CaseWriter::begin() {
   if (format_ != OutputFormat::kCsv) return;
   sink_.write("line");
-  for (const Entry& entry : kEntries) {
+  for (const InputInfo& input : kInputs) {
     sink_.write(',');
-    sink_.write(entry.name);
+    sink_.write(input.name);
   }
   sink_.write(",layout");
   for (std::size_t i = 0; i < calc::kFigureCount; ++i) {
@@ -174,13 +141,15 @@ void CaseWriter::writeText(long long line, const calc::CaseFigures& figures) {
                                               : std::span<const FigureId>(kScheduleOrder);
   for (const FigureId id : order) {
     if (!figures.shows(id)) continue;
-    const std::string_view label = kLabels[static_cast<std::size_t>(id)];
+    const std::string_view label = calc::FigureLabel(id);
     sink_.write("  ");
     sink_.write(label);
     sink_.write(kDots.substr(label.size()));
     sink_.write(' ');
-    sink_.write(figureText(figures[id].value, calc::FigureDecimals(id), isShare(id) ? "" : "$",
-                           isShare(id) ? "%" : ""));
+    const std::optional<double>& value = figures[id].value;
+    if (value && !isShare(id)) sink_.write('$');
+    writeFigureDigits(sink_, id, value);
+    if (value && isShare(id)) sink_.write('%');
     sink_.write('\n');
   }
 }
@@ -190,11 +159,11 @@ void CaseWriter::writeJson(long long line, const calc::Inputs& inputs,
   sink_.write("{\"line\": ");
   writeNumber(sink_, line);
   sink_.write(", \"input\": {");
-  for (std::size_t i = 0; i < kEntries.size(); ++i) {
-    if (i > 0) sink_.write(", ");
-    writeJsonString(sink_, kEntries[i].name);
+  for (const InputInfo& input : kInputs) {
+    if (&input != &kInputs.front()) sink_.write(", ");
+    writeJsonString(sink_, input.name);
     sink_.write(": ");
-    writeShortest(sink_, inputs.*kEntries[i].value);
+    writeShortest(sink_, inputs.*input.value);
   }
   sink_.write("}, \"layout\": ");
   writeJsonString(sink_, layoutName(figures.layout()));
@@ -214,7 +183,9 @@ void CaseWriter::writeJson(long long line, const calc::Inputs& inputs,
       sink_.write("null");
     }
     sink_.write(", \"text\": ");
-    writeJsonString(sink_, figureDigits(id, figure));
+    sink_.write('"');
+    writeFigureDigits(sink_, id, figure.value);
+    sink_.write('"');
     if (!figure.value) {
       sink_.write(", \"reason\": ");
       writeJsonString(sink_, figure.reason);
@@ -228,16 +199,16 @@ void CaseWriter::writeJson(long long line, const calc::Inputs& inputs,
 void CaseWriter::writeCsv(long long line, const calc::Inputs& inputs,
                           const calc::CaseFigures& figures) {
   writeNumber(sink_, line);
-  for (const Entry& entry : kEntries) {
+  for (const InputInfo& input : kInputs) {
     sink_.write(',');
-    writeShortest(sink_, inputs.*entry.value);
+    writeShortest(sink_, inputs.*input.value);
   }
   sink_.write(',');
   sink_.write(layoutName(figures.layout()));
   for (std::size_t i = 0; i < calc::kFigureCount; ++i) {
     const auto id = static_cast<FigureId>(i);
     sink_.write(',');
-    if (figures.shows(id)) sink_.write(figureDigits(id, figures[id]));
+    if (figures.shows(id)) writeFigureDigits(sink_, id, figures[id].value);
   }
   sink_.write('\n');
 }
