@@ -12,7 +12,6 @@
 #include "exit_status.h"
 #include "line_reader.h"
 #include "output_sink.h"
-#include "printable.h"
 #include "shown_figures.h"
 
 namespace quellmark::calculate {
@@ -23,21 +22,12 @@ void complain(const std::string& text) {
   std::fprintf(stderr, "quellmark: %s\n", text.c_str());
 }
 
-int refuseCommandLine(const std::string& text) {
-  complain(text);
-  return kUsageStatus;
-}
-
-std::string unexpected(std::string_view argument) {
-  return "unexpected argument '" + printable(argument) + "'; try 'quellmark --help'";
-}
-
 class Calculation {
  public:
   explicit Calculation(OutputFormat format) : writer_(format, sink_) {}
 
   // One case from the eight figures of the command line, as line 1.
-  int fromArguments(std::span<char* const> figures) {
+  int fromArguments(std::span<const std::string_view> figures) {
     calc::Inputs in{};
     bool bad = false;
     for (std::size_t i = 0; i < kCaseFigures; ++i) {
@@ -100,36 +90,7 @@ class Calculation {
 
 }  // namespace
 
-int run(std::span<char* const> arguments) {
-  OutputFormat format = OutputFormat::kText;
-  std::size_t options = 0;
-  for (; options < arguments.size(); ++options) {
-    const std::string_view argument = arguments[options];
-    if (!argument.starts_with("--")) break;
-    OutputFormat asked;
-    if (argument == "--json") {
-      asked = OutputFormat::kJson;
-    } else if (argument == "--csv") {
-      asked = OutputFormat::kCsv;
-    } else {
-      return refuseCommandLine(unexpected(argument));
-    }
-    if (format != OutputFormat::kText && format != asked) {
-      return refuseCommandLine("--json and --csv cannot go together");
-    }
-    format = asked;
-  }
-  const std::span<char* const> figures = arguments.subspan(options);
-  for (const char* argument : figures) {
-    if (std::string_view(argument).starts_with("--")) {
-      return refuseCommandLine(unexpected(argument));
-    }
-  }
-  if (!figures.empty() && figures.size() != kCaseFigures) {
-    return refuseCommandLine("a case takes " + std::to_string(kCaseFigures) + " figures, not " +
-                             std::to_string(figures.size()));
-  }
-
+int run(OutputFormat format, std::span<const std::string_view> figures) {
   Calculation calculation(format);
   try {
     if (!figures.empty()) return calculation.fromArguments(figures);

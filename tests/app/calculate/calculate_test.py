@@ -24,11 +24,15 @@ DNA = "Does not Apply"
 NO_CHILD = "no child lives with the parent against whom the order is sought"
 
 
-def run(*args, stdin="", env=None, stdout=subprocess.PIPE):
+def run_program(*args, stdin="", env=None, stdout=subprocess.PIPE):
     """Runs the program with no terminal: standard input a pipe."""
-    return subprocess.run([PROGRAM, "--calculate", *args], input=stdin.encode(), stdout=stdout,
+    return subprocess.run([PROGRAM, *args], input=stdin.encode(), stdout=stdout,
                           stderr=subprocess.PIPE, env=env if env is not None else {},
                           timeout=60)
+
+
+def run(*args, **kwargs):
+    return run_program("--calculate", *args, **kwargs)
 
 
 def schedule(avail, avail2, adj, pct, mpct, support, father, partial):
@@ -281,17 +285,61 @@ class CommandLine(unittest.TestCase):
             (["--json", "--csv"], "--json and --csv cannot go together"),
             (["--csv", "--json", "1", "2", "3", "4", "5", "6", "7", "8"],
              "--json and --csv cannot go together"),
-            (["1", "2", "3", "4", "5", "6", "7"], "a case takes 8 figures, not 7"),
-            (["1", "2", "3", "4", "5", "6", "7", "8", "9"], "a case takes 8 figures, not 9"),
-            (["--tsv"], "unexpected argument '--tsv'; try 'quellmark --help'"),
+            (["1", "2", "3", "4", "5", "6", "7"],
+             "a case takes 8 figures, not 7; try 'quellmark --help'"),
+            (["1", "2", "3", "4", "5", "6", "7", "8", "9"],
+             "a case takes 8 figures, not 9; try 'quellmark --help'"),
+            (["--tsv"], "unknown option '--tsv'; try 'quellmark --help'"),
             (["1", "2", "3", "4", "5", "6", "7", "--json"],
-             "unexpected argument '--json'; try 'quellmark --help'"),
+             "a case takes 8 figures, not 7; try 'quellmark --help'"),
+            (["1", "2", "3", "4", "5", "6", "7", "-inf"],
+             "unknown option '-i' in '-inf'; try 'quellmark --help'"),
         ]:
             with self.subTest(args=args):
                 result = run(*args, stdin="600 20 10 400 10 0 2 0\n")
                 self.assertEqual(result.returncode, 2)
                 self.assertEqual(result.stdout, b"")
                 self.assertEqual(result.stderr.decode(), f"quellmark: {message}\n")
+
+    def test_options_as_gnu_programs_take_them(self):
+        case = ["600", "20", "10", "400", "10", "0", "2", "1"]
+        usage = "Usage: quellmark "
+        version = "QUELLMARK 3.20\n"
+        text = "Line 1: schedule\n  Non-Custodial Parent's Available Gross Income"
+        json_line = '{"line": 1, "input": {"Ncust": 600, "Med": 20,'
+        posix = {"POSIXLY_CORRECT": "1"}
+        # Arguments, environment, status, the start of standard output, and
+        # what standard error says.
+        for args, env, status, out, err in [
+            (["-h"], {}, 0, usage, ""),
+            (["-V"], {}, 0, version, ""),
+            (["--calc", *case], {}, 0, text, ""),
+            (["--json", "--calculate", *case], {}, 0, json_line, ""),
+            (["--calculate", *case, "--json"], {}, 0, json_line, ""),
+            (["--calculate", "--js", *case[:4], "--", *case[4:]], {}, 0, json_line, ""),
+            (["--calculate", "--help", *case], {}, 0, usage, ""),
+            # -5 - 20 - 10 and 600 + 20 - 10: negative figures as arguments.
+            (["--calculate", "--", "-5", *case[1:]], {}, 0,
+             "Line 1: schedule\n  Non-Custodial Parent's Available Gross Income"
+             "............... $-35.00\n", ""),
+            (["--calculate", "600", "-20", *case[2:]], {}, 0,
+             "Line 1: schedule\n  Non-Custodial Parent's Available Gross Income"
+             "............... $610.00\n", ""),
+            (["--c", *case], {}, 2, "",
+             "quellmark: option '--c' is ambiguous: it may be --calculate or --csv; "
+             "try 'quellmark --help'\n"),
+            (["--calculate", *case, "--json"], posix, 2, "",
+             "quellmark: a case takes 8 figures, not 9; try 'quellmark --help'\n"),
+            (["--json", "--calculate", *case], posix, 0, json_line, ""),
+            (["--calculate", "-e", *case], {}, 2, "",
+             "quellmark: unknown option '-e'; try 'quellmark --help'\n"),
+        ]:
+            with self.subTest(args=args, env=env):
+                result = run_program(*args, env=env)
+                self.assertEqual(result.returncode, status, result.stderr)
+                self.assertTrue(result.stdout.decode().startswith(out), result.stdout[:200])
+                self.assertEqual(out == "", result.stdout == b"")
+                self.assertEqual(result.stderr.decode(), err)
 
     def test_a_bad_figure_among_the_arguments_gives_status_65(self):
         result = run("600", "20", "1,0", "400", "10", "0", "2", "NAN")
