@@ -148,4 +148,16 @@ CaseFigures ShownFigures(const Inputs& in, const std::optional<double>& AdjIncom
 // All of it at once, for a caller that has all eight entries.
 CaseFigures ShownFigures(const Inputs& in);
 
+// The order for this case's custody and children: the figure of the screen
+// that applies, copied. Below $2,000 the amount with partial custody when
+// some children live with the parent against whom the order is sought
+// (Number above 0), otherwise Father. From $2,000 the row of trunc(Children)
+// (1 to 4 give A to D, 5 or more E), split when Number is above 0,
+// otherwise sole. With Children below 1 no figure applies.
+struct CaseOrder {
+  std::optional<FigureId> figure;  // the figure copied
+  ShownFigure order;
+};
+CaseOrder OrderFor(const Inputs& in, const CaseFigures& figures);
+
 }  // namespace quellmark::calc

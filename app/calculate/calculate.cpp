@@ -9,6 +9,7 @@
 #include "case_inputs.h"
 #include "case_line.h"
 #include "case_output.h"
+#include "case_reader.h"
 #include "exit_status.h"
 #include "line_reader.h"
 #include "output_sink.h"
@@ -31,7 +32,7 @@ class Calculation {
     calc::Inputs in{};
     bool bad = false;
     for (std::size_t i = 0; i < kCaseFigures; ++i) {
-      const FigureValue figure = readFigure(i + 1, figures[i]);
+      const FigureValue figure = readFigure(i + 1, figures[i], FigureForm::kPlain);
       if (!figure.ok) {
         complain(figure.problem);
         bad = true;
@@ -39,37 +40,47 @@ class Calculation {
       in.*kInputs[i].value = figure.value;
     }
     if (bad) return kDataErrorStatus;
-    writer_.begin();
-    writer_.write(1, in, calc::ShownFigures(in));
+    writer_.begin({});
+    writer_.write(1, in, calc::ShownFigures(in), {});
     sink_.flush();
     return 0;
   }
 
   // The cases of standard input, one a line, each written as it is formed.
   int fromInput() {
-    writer_.begin();
     LineReader reader(STDIN_FILENO, [this] { sink_.flush(); });
+    CaseReader cases;
+    bool begun = false;
     bool anyBad = false;
-    bool content = false;  // a line other than a blank or a comment came
     while (const auto line = reader.next()) {
-      const bool first = !content;
       if (line->tooLong) {
-        content = true;
         anyBad = true;
         badLine(line->number, "longer than " + std::to_string(LineReader::kMaxLine) + " bytes");
         continue;
       }
-      const CaseLine caseLine = splitCaseLine(line->text);
-      if (caseLine.kind == CaseLine::Kind::kSkipped) continue;
-      content = true;
-      if (caseLine.kind == CaseLine::Kind::kCase) {
-        writer_.write(line->number, caseLine.inputs, calc::ShownFigures(caseLine.inputs));
-      } else if (!first || caseLine.holdsFigure) {
-        anyBad = true;
-        badLine(line->number, caseLine.problem);
+      const CaseRow row = cases.read(line->text);
+      if (!begun && cases.started()) {
+        writer_.begin(cases.columnNames());
+        begun = true;
       }
-      // A first line that holds no figure at all is a header.
+      switch (row.kind) {
+        case CaseRow::Kind::kSkipped:
+          break;
+        case CaseRow::Kind::kCase:
+          if (!row.warning.empty()) warn(line->number, row.warning);
+          writer_.write(line->number, row.inputs, calc::ShownFigures(row.inputs), row.columns);
+          break;
+        case CaseRow::Kind::kBad:
+          anyBad = true;
+          badLine(line->number, row.problem);
+          break;
+        case CaseRow::Kind::kRefusedHeader:
+          badLine(line->number, row.problem);
+          complain("no line after a refused header is read");
+          return kDataErrorStatus;
+      }
     }
+    if (!begun) writer_.begin({});
     sink_.flush();
     return anyBad ? kDataErrorStatus : 0;
   }
@@ -84,6 +95,20 @@ class Calculation {
     complain("line " + std::to_string(number) + ": " + problem);
   }
 
+  // A warning a line, up to a few: a long file of one kind would otherwise
+  // bury every other message.
+  void warn(long long number, const std::string& warning) {
+    if (warnings_ > kWarningsShown) return;
+    sink_.flush();
+    if (++warnings_ > kWarningsShown) {
+      complain("further warnings are left out");
+      return;
+    }
+    complain("warning: line " + std::to_string(number) + ": " + warning);
+  }
+
+  static constexpr int kWarningsShown = 5;
+  int warnings_ = 0;
   OutputSink sink_{STDOUT_FILENO};
   CaseWriter writer_;
 };

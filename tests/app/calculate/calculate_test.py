@@ -21,6 +21,10 @@ FIGURES = (["AvailableNcust", "AvailableCust", "AdjIncome", "Percent", "mPercent
             "Father", "PartialCustody", "A", "B", "C", "D", "E"] +
            ["Sole" + x for x in "ABCDE"] + ["Split" + x for x in "ABCDE"])
 DNA = "Does not Apply"
+WRITE_PLAINLY = ", is not one finite number; write it as 1250, -0.5 or 1e3"
+COMMA = ", is not one finite number; decimal comma or thousands separator? write 1250 or 1.25"
+THOUSANDS = ("a comma between 1 to 3 digits and 3 digits may be a thousands separator; the "
+             "figures are read as split there (write 1250, or put a header line and \"1,250\")")
 NO_CHILD = "no child lives with the parent against whom the order is sought"
 
 
@@ -176,7 +180,8 @@ class WorkedCases(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         reader = csv.reader(io.StringIO(result.stdout.decode(), newline=""))
         header = next(reader)
-        self.assertEqual(header, ["line"] + INPUTS + ["layout"] + FIGURES)
+        self.assertEqual(header, ["line"] + INPUTS + ["layout"] + FIGURES +
+                         ["order", "order_figure"])
         rows = list(reader)
         self.assertEqual(len(rows), len(WORKED))
         for number, (row, (case, layout, figures)) in enumerate(zip(rows, WORKED), start=1):
@@ -202,7 +207,8 @@ class WorkedCases(unittest.TestCase):
             "  Custodial Parent's Percentage............................... 40.62%\n"
             "  Total Support Under Guidelines.............................. $221.00\n"
             "  Non-Custodial Parent's Support Amount (w/ sole custody)..... $131.22\n"
-            "  Support Order with Partial Custody.......................... Does not Apply\n"))
+            "  Support Order with Partial Custody.......................... Does not Apply\n"
+            "  Support Order for This Case (Father)........................ $131.22\n"))
 
     def test_plain_text_of_every_worked_case(self):
         result = run(stdin="".join(case + "\n" for case, _, _ in WORKED))
@@ -211,6 +217,7 @@ class WorkedCases(unittest.TestCase):
         self.assertEqual(len(cases), len(WORKED))
         for number, (text, (case, layout, figures)) in enumerate(zip(cases, WORKED), start=1):
             lines = text.strip("\n").split("\n")
+            self.assertTrue(lines.pop().startswith("  Support Order for This Case"))
             self.assertEqual(lines[0], f"Line {number}: {layout}")
             shown = [line.rsplit(". ", 1)[1] for line in lines[1:]]
             expected = [DNA if t == DNA else t + "%" if name in ("Percent", "mPercent")
@@ -238,14 +245,16 @@ class Lines(unittest.TestCase):
         result = run("--json", stdin="\n".join(lines))
         self.assertEqual(result.returncode, 65)
         self.assertEqual(result.stderr.decode().splitlines(), [
-            'quellmark: line 3: figure 1, "1,250", is not one finite number',
+            # 10 and then 400, split at a comma: it might have been 10,400.
+            f"quellmark: warning: line 2: {THOUSANDS}",
+            'quellmark: line 3: figure 1, "1,250"' + COMMA,
             "quellmark: line 4: 7 figures; a case has 8",
             "quellmark: line 7: 9 figures; a case has 8",
-            'quellmark: line 8: figure 1, "INF", is not one finite number',
+            'quellmark: line 8: figure 1, "INF"' + WRITE_PLAINLY,
             "quellmark: line 9: figure 3 is empty",
             "quellmark: line 10: figure 9 is empty",
             "quellmark: line 11: longer than 4096 bytes",
-            'quellmark: line 13: figure 1, "Ncust", is not one finite number',
+            'quellmark: line 13: figure 1, "Ncust"' + WRITE_PLAINLY,
         ])
         rows = [json.loads(line) for line in result.stdout.decode().splitlines()]
         self.assertEqual([row["line"] for row in rows], [2, 6, 12])
@@ -346,8 +355,8 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(result.returncode, 65)
         self.assertEqual(result.stdout, b"")
         self.assertEqual(result.stderr.decode().splitlines(), [
-            'quellmark: figure 3, "1,0", is not one finite number',
-            'quellmark: figure 8, "NAN", is not one finite number',
+            'quellmark: figure 3, "1,0"' + COMMA,
+            'quellmark: figure 8, "NAN"' + WRITE_PLAINLY,
         ])
 
     def test_a_write_error_ends_with_status_1_and_one_line(self):
