@@ -156,57 +156,56 @@ CaseRow CaseReader::read(std::string_view line) {
 CaseRow CaseReader::readHeader(const SplitLine& split, Separator separator) {
   CaseRow refused;
   refused.kind = CaseRow::Kind::kRefusedHeader;
-  Header header{
-      separator,
-      separator == Separator::kSemicolon ? FigureForm::kSemicolonSheet : FigureForm::kSpreadsheet,
-      split.fields.size(),
-      {}};
+  std::vector<std::string> names;
+  std::vector<std::size_t> inputOf;
   std::array<std::size_t, kCaseFigures> columnsNaming{};
-  std::vector<std::string_view> repeated;
-  std::vector<std::string> keys;
   for (const Field& field : split.fields) {
-    const std::string name = field.value();
-    if (!isValidUtf8(name)) {
-      refused.problem = "the header's column " + quoted(name) + " is not valid UTF-8";
-      return refused;
-    }
-    const std::string key = headerKey(name);
-    if (const auto input = inputNamed(key)) {
-      if (++columnsNaming[*input] == 2) repeated.push_back(kInputs[*input].name);
-      header.inputOf.push_back(*input);
-      continue;
-    }
-    if (isOutputName(key)) {
-      refused.problem =
-          "the header's column " + quoted(name) + " has a name of the output's own; rename it";
-      return refused;
-    }
-    if (std::ranges::find(keys, key) != keys.end()) {
-      refused.problem = "the header names the column " + quoted(name) + " twice";
-      return refused;
-    }
-    keys.push_back(key);
-    header.inputOf.push_back(npos);
-    columnNames_.push_back(name);
+    names.push_back(field.value());
+    const auto input = inputNamed(headerKey(names.back()));
+    inputOf.push_back(input.value_or(npos));
+    if (input) ++columnsNaming[*input];
   }
   std::vector<std::string_view> missing;
+  std::vector<std::string_view> repeated;
   for (std::size_t i = 0; i < kCaseFigures; ++i) {
     if (columnsNaming[i] == 0) missing.push_back(kInputs[i].name);
+    if (columnsNaming[i] > 1) repeated.push_back(kInputs[i].name);
   }
+  const FigureForm form =
+      separator == Separator::kSemicolon ? FigureForm::kSemicolonSheet : FigureForm::kSpreadsheet;
+  // Words that name no input: the columns are the eight inputs in order.
   if (missing.size() == kCaseFigures) {
-    // Words that name no input: the columns are the eight inputs in order.
-    header.inputOf.clear();
-    columnNames_.clear();
-  } else if (!repeated.empty()) {
+    header_ = Header{separator, form, split.fields.size(), {}};
+    return {};
+  }
+  if (!repeated.empty()) {
     refused.problem = "the header names " + joined(repeated) + " more than once";
     return refused;
-  } else if (!missing.empty()) {
+  }
+  if (!missing.empty()) {
     refused.problem = "the header names no column for " + joined(missing) +
                       "; a header names all eight inputs (Ncust Med ChldSuppt Cust Med2 "
                       "ChldSuppt2 Children Number) or none of them";
     return refused;
   }
-  header_ = std::move(header);
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (inputOf[i] != npos) continue;
+    const std::string& name = names[i];
+    const std::string key = headerKey(name);
+    if (!isValidUtf8(name)) {
+      refused.problem = "the header's column " + quoted(name) + " is not valid UTF-8";
+    } else if (isOutputName(key)) {
+      refused.problem =
+          "the header's column " + quoted(name) + " has a name of the output's own; rename it";
+    } else if (std::ranges::find(keys, key) != keys.end()) {
+      refused.problem = "the header names the column " + quoted(name) + " twice";
+    }
+    if (!refused.problem.empty()) return refused;
+    keys.push_back(key);
+    columnNames_.push_back(name);
+  }
+  header_ = Header{separator, form, split.fields.size(), std::move(inputOf)};
   return {};
 }
 
