@@ -59,7 +59,7 @@ class Calculation {
         continue;
       }
       const CaseRow row = cases.read(line->text);
-      if (!begun && cases.started()) {
+      if (!begun && cases.started() && row.kind != CaseRow::Kind::kRefusedHeader) {
         writer_.begin(cases.columnNames());
         begun = true;
       }

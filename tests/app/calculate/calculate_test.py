@@ -9,9 +9,13 @@ import csv
 import io
 import json
 import os
+import pty
 import re
 import subprocess
 import sys
+import termios
+import threading
+import time
 import unittest
 
 PROGRAM = None
@@ -279,6 +283,111 @@ class Lines(unittest.TestCase):
         result = run("--csv", stdin=figure + " 20 10 400 10 0 2 0\r\n")
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertIn(",960.00,", result.stdout.decode())
+
+
+class FirstLine(unittest.TestCase):
+    def test_a_first_line_of_figures_in_any_form_is_data_never_a_header(self):
+        for first in ["$600 $20 $10 $400 $10 $0 $2 $1", "600;20;10;400;10;0;2;1",
+                      '"$600" "$20" "$10" "$400" "$10" "$0" "$2" "$1"']:
+            with self.subTest(first=first):
+                result = run("--csv", stdin=first + "\n600 20 10 400 10 0 2 1\n")
+                self.assertEqual(result.returncode, 65)
+                self.assertTrue(result.stderr.decode().startswith("quellmark: line 1: figure 1, "),
+                                result.stderr)
+                rows = list(csv.DictReader(io.StringIO(result.stdout.decode(), newline="")))
+                self.assertEqual([row["line"] for row in rows], ["2"])
+
+    def test_columns_passed_through_in_every_format(self):
+        text = ("id,Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,note\n"
+                '7,600,20,10,400,10,0,2,1,"=HYPERLINK(""x""), \x1b[2J ok"\n')
+        result = run("--json", stdin=text)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        row = json.loads(result.stdout)
+        self.assertEqual(row["columns"], {"id": "7", "note": '=HYPERLINK("x"), \x1b[2J ok'})
+        self.assertEqual(row["order"], {"value": 65.609375, "text": "65.61"})
+        self.assertEqual(row["order_figure"], "PartialCustody")
+        result = run("--csv", stdin=text)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        lines = result.stdout.decode().splitlines()
+        self.assertTrue(lines[0].endswith(",SplitE,order,order_figure,id,note"), lines[0])
+        self.assertTrue(lines[1].endswith(',65.61,PartialCustody,7,"=HYPERLINK(""x""), \x1b[2J ok"'),
+                        lines[1])
+        result = run(stdin=text)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertTrue(result.stdout.decode().endswith(
+            "  id: 7\n  note: =HYPERLINK(\"x\"), ?[2J ok\n"), result.stdout)
+
+    def test_a_refused_header_ends_the_reading(self):
+        result = run("--csv", stdin="Ncust,Med,Name\n600,20,x\n")
+        self.assertEqual(result.returncode, 65)
+        self.assertEqual(result.stdout, b"")
+        self.assertEqual(result.stderr.decode().splitlines(), [
+            "quellmark: line 1: the header names no column for ChldSuppt, Cust, Med2, "
+            "ChldSuppt2, Children and Number; a header names all eight inputs (Ncust Med "
+            "ChldSuppt Cust Med2 ChldSuppt2 Children Number) or none of them",
+            "quellmark: no line after a refused header is read"])
+
+
+class NonBlocking(unittest.TestCase):
+    """Descriptors that another program left non-blocking are waited for."""
+
+    CASE = b"600 20 10 400 10 0 2 1\n"
+
+    def test_a_non_blocking_pipe_in_and_out(self):
+        cases = 20000
+        in_read, in_write = os.pipe()
+        out_read, out_write = os.pipe()
+        os.set_blocking(in_read, False)
+        os.set_blocking(out_write, False)
+        child = subprocess.Popen([PROGRAM, "--calculate", "--csv"], stdin=in_read,
+                                 stdout=out_write, stderr=subprocess.PIPE, env={})
+        os.close(in_read)
+        os.close(out_write)
+        # Nothing to read at first, and then a slow reader of a full pipe.
+        def feed():
+            time.sleep(0.2)
+            os.write(in_write, self.CASE)
+            time.sleep(0.2)
+            with os.fdopen(in_write, "wb") as cases_in:
+                cases_in.write(self.CASE * (cases - 1))
+        feeder = threading.Thread(target=feed)
+        feeder.start()
+        time.sleep(0.6)
+        with os.fdopen(out_read, "rb") as out:
+            output = out.read()
+        feeder.join()
+        self.assertEqual(child.wait(timeout=60), 0, child.stderr.read())
+        self.assertEqual(child.stderr.read(), b"")
+        lines = output.decode().splitlines()
+        self.assertEqual(len(lines), cases + 1)
+        self.assertEqual(lines[-1].split(",")[0], str(cases))
+
+    def test_a_non_blocking_pty(self):
+        main, terminal = pty.openpty()
+        attributes = termios.tcgetattr(terminal)
+        attributes[3] &= ~termios.ECHO
+        termios.tcsetattr(terminal, termios.TCSANOW, attributes)
+        os.set_blocking(terminal, False)
+        child = subprocess.Popen([PROGRAM, "--calculate", "--csv"], stdin=terminal,
+                                 stdout=terminal, stderr=subprocess.PIPE, env={})
+        os.close(terminal)
+        time.sleep(0.2)
+        os.write(main, self.CASE)
+        time.sleep(0.2)
+        os.write(main, self.CASE + b"\x04")
+        output = b""
+        while True:
+            try:
+                chunk = os.read(main, 65536)
+            except OSError:  # the terminal's other side closed
+                break
+            if not chunk:
+                break
+            output += chunk
+        self.assertEqual(child.wait(timeout=60), 0, child.stderr.read())
+        os.close(main)
+        lines = output.decode().replace("\r\n", "\n").splitlines()
+        self.assertEqual([line.split(",")[0] for line in lines], ["line", "1", "2"])
 
 
 class CommandLine(unittest.TestCase):
