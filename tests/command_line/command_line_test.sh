@@ -46,7 +46,7 @@ run --help
 # The usage names the printer's options first, since they go with a run.
 [ "$(head -n 1 "$scratch/out")" = "Usage: quellmark [--print-to PATH] [--printer[=DESTINATION]]" ] ||
   fail "--help begins '$(head -n 1 "$scratch/out")'"
-for option in --version --print-to --printer Ctrl-P; do
+for option in --version --print-to --printer Ctrl-P "-h, --help" "-V, --version" "OUTPUT NAMES"; do
   grep -q -- "$option" "$scratch/out" || fail "--help does not mention $option"
 done
 grep -q "about 1989, not today's" "$scratch/out" || fail "--help does not say which guidelines"
