@@ -50,19 +50,20 @@ void splitAt(std::string_view line, char separator, SplitLine& split) {
   for (;;) {
     while (at < line.size() && isBlank(line[at])) ++at;
     std::size_t end;
-    const std::string number = std::to_string(split.fields.size() + 1);
+    const auto field = [&] { return "field " + std::to_string(split.fields.size() + 1); };
     if (at < line.size() && line[at] == '"') {
       const std::size_t close = closingQuote(line, at);
       if (close == npos) {
-        split.problem = "field " + number + " has no closing quote";
+        split.problem = field() + " has no closing quote";
         return;
       }
       end = line.find(separator, close);
-      split.fields.push_back({trimBlanks(between(line, at + 1, close)), true});
       if (!trimBlanks(between(line, close + 1, end)).empty()) {
-        split.problem = "field " + number + " has text after its closing quote";
+        split.problem = field() + " has text after its closing quote";
+        split.fields.push_back({trimBlanks(between(line, at + 1, close)), true});
         return;
       }
+      split.fields.push_back({trimBlanks(between(line, at + 1, close)), true});
     } else {
       end = line.find(separator, at);
       split.fields.push_back({trimBlanks(between(line, at, end)), false});
@@ -99,6 +100,7 @@ std::string Field::value() const {
 
 SplitLine splitFields(std::string_view content, Separator separator) {
   SplitLine split;
+  split.fields.reserve(kCaseFigures + 2);
   switch (separator) {
     case Separator::kBlanks:
       splitBlanks(content, split);
