@@ -9,14 +9,14 @@
 #include <string>
 #include <string_view>
 
-#include "calculate.h"
-#include "case_inputs.h"
-#include "option_parser.h"
-#include "output_sink.h"
+#include "app/calculate/calculate.h"
+#include "app/calculate/case_inputs.h"
+#include "app/options/option_parser.h"
+#include "app/output_sink/output_sink.h"
+#include "app/program_run.h"
 #include "package_maintainer.h"
-#include "print_service.h"
-#include "printable.h"
-#include "program_run.h"
+#include "terminal/paper/print_service.h"
+#include "text/printable.h"
 
 namespace quellmark {
 

@@ -1,4 +1,4 @@
-#include "calculate.h"
+#include "app/calculate/calculate.h"
 
 #include <unistd.h>
 
@@ -6,14 +6,14 @@
 #include <cstring>
 #include <string>
 
-#include "case_inputs.h"
-#include "case_line.h"
-#include "case_output.h"
-#include "case_reader.h"
-#include "exit_status.h"
-#include "line_reader.h"
-#include "output_sink.h"
-#include "shown_figures.h"
+#include "app/calculate/case_inputs.h"
+#include "app/calculate/case_line.h"
+#include "app/calculate/case_output.h"
+#include "app/calculate/case_reader.h"
+#include "app/calculate/line_reader.h"
+#include "app/exit_status/exit_status.h"
+#include "app/output_sink/output_sink.h"
+#include "calc/shown_figures.h"
 
 namespace quellmark::calculate {
 

@@ -1,4 +1,4 @@
-#include "case_line.h"
+#include "app/calculate/case_line.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "case_output.h"
+#include "app/calculate/case_output.h"
 
 #include <array>
 #include <charconv>
@@ -6,9 +6,9 @@
 #include <span>
 #include <string_view>
 
-#include "case_inputs.h"
-#include "figure_text.h"
-#include "printable.h"
+#include "app/calculate/case_inputs.h"
+#include "text/figure_text.h"
+#include "text/printable.h"
 
 namespace quellmark::calculate {
 

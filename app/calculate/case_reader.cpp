@@ -1,10 +1,10 @@
-#include "case_reader.h"
+#include "app/calculate/case_reader.h"
 
 #include <algorithm>
 #include <array>
 
-#include "printable.h"
-#include "shown_figures.h"
+#include "calc/shown_figures.h"
+#include "text/printable.h"
 
 namespace quellmark::calculate {
 

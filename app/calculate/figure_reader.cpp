@@ -1,10 +1,10 @@
-#include "figure_reader.h"
+#include "app/calculate/figure_reader.h"
 
 #include <array>
 #include <optional>
 
-#include "number_reader.h"
-#include "printable.h"
+#include "text/number_reader.h"
+#include "text/printable.h"
 
 namespace quellmark::calculate {
 

@@ -1,9 +1,9 @@
-#include "option_parser.h"
+#include "app/options/option_parser.h"
 
 #include <utility>
 
-#include "number_reader.h"
-#include "printable.h"
+#include "text/number_reader.h"
+#include "text/printable.h"
 
 namespace quellmark {
 

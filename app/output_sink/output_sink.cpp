@@ -1,4 +1,4 @@
-#include "output_sink.h"
+#include "app/output_sink/output_sink.h"
 
 #include <poll.h>
 #include <unistd.h>

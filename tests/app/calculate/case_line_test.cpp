@@ -1,6 +1,6 @@
 // How a line of cases is split into the eight figures, and what a bad line
 // is told.
-#include "case_line.h"
+#include "app/calculate/case_line.h"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +71,10 @@ TEST(CaseLine, BadLinesAreToldWhatIsWrong) {
       {"600;20;10;400;10;0;2;0",
        "figure 1, \"600;20;10;400;10;0;2;0\", is not one finite number; fields split at "
        "semicolons are read under a header line naming the columns"},
-      {"600 \xE2\x88\x92" "20 10 400 10 0 2 0",
-       "figure 2, \"\xE2\x88\x92" "20\", holds a typeset minus sign (U+2212): write -5 with the "
+      {"600 \xE2\x88\x92"
+       "20 10 400 10 0 2 0",
+       "figure 2, \"\xE2\x88\x92"
+       "20\", holds a typeset minus sign (U+2212): write -5 with the "
        "ASCII minus"},
       {"600,,10,400,10,0,2,0", "figure 2 is empty"},
       {"600,20,10,400,10,0,2,0,", "figure 9 is empty"},

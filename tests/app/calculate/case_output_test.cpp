@@ -1,7 +1,7 @@
 // The JSON of --calculate read back: every number is, bit for bit, the
 // double the calculation stored, and no text with fewer significant digits
 // would read back as it.
-#include "case_output.h"
+#include "app/calculate/case_output.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "case_inputs.h"
+#include "app/calculate/case_inputs.h"
 
 namespace quellmark::calculate {
 namespace {

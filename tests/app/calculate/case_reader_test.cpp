@@ -1,7 +1,7 @@
 // The lines of cases with and without a header: which first line is one,
 // how it maps the inputs, the columns passed through, the forms of a
 // spreadsheet's export, and what is refused.
-#include "case_reader.h"
+#include "app/calculate/case_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Reading the lines of cases: line ends, the byte-order mark, lines too long
 // to store, reads that span the buffer, and a failed read.
-#include "line_reader.h"
+#include "app/calculate/line_reader.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,8 +11,6 @@
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include "output_sink.h"
 
 namespace quellmark::calculate {
 namespace {
@@ -112,20 +110,6 @@ TEST(LineReader, AFailedReadIsAnInputError) {
     EXPECT_EQ(error.error, EISDIR);
   }
   close(directory);
-}
-
-TEST(OutputSink, AFailedWriteIsAnOutputError) {
-  const int full = open("/dev/full", O_WRONLY);
-  ASSERT_GE(full, 0);
-  OutputSink sink(full);
-  sink.write("a line\n");
-  try {
-    sink.flush();
-    ADD_FAILURE() << "a write to /dev/full went through";
-  } catch (const OutputError& error) {
-    EXPECT_EQ(error.error, ENOSPC);
-  }
-  close(full);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Options read as getopt_long reads them, but a number is always an operand.
-#include "option_parser.h"
+#include "app/options/option_parser.h"
 
 #include <gtest/gtest.h>
 
