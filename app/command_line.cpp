@@ -84,8 +84,10 @@ int answer(const std::string& text) {
   return 0;
 }
 
-// Every option, in one table: a new one is a line here and a case below.
+// Every option, in one table: a new one is a name here, its line in
+// kOptions at the same place, and a case below.
 enum class Option { kPrintTo, kPrinter, kCalculate, kJson, kCsv, kHelp, kVersion };
+constexpr auto kLastOption = Option::kVersion;
 
 constexpr OptionSpec kOptions[] = {
     {"print-to", 0, OptionSpec::Argument::kRequired, "a path"},
@@ -96,6 +98,8 @@ constexpr OptionSpec kOptions[] = {
     {"help", 'h'},
     {"version", 'V'},
 };
+static_assert(std::size(kOptions) == static_cast<std::size_t>(kLastOption) + 1,
+              "one line of kOptions for each Option");
 
 int refuse(const std::string& text) {
   std::fprintf(stderr, "quellmark: %s; try 'quellmark --help'\n", text.c_str());
