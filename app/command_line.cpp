@@ -24,7 +24,7 @@ namespace {
 
 std::string usage() {
   return std::string(
-             "Usage: quellmark [--print-to PATH] [--printer[=DESTINATION]]\n"
+             "Usage: quellmark [--print-to PATH] [--printer[=DESTINATION]] [--hold]\n"
              "       quellmark --calculate [--json | --csv] [F1 ... F8]\n"
              "       quellmark -h | --help | -V | --version\n"
              "Works out weekly child-support orders under the Indiana child support\n"
@@ -40,6 +40,8 @@ std::string usage() {
              "  --printer[=DESTINATION]  at the end, hand the printout to lp for the\n"
              "                           default printer or DESTINATION, and remove the\n"
              "                           file once lp has taken it\n"
+             "  --hold                   when the run printed, a print failed or the run\n"
+             "                           failed, keep what it says until a key is pressed\n"
              "  -h, --help               show this help and exit\n"
              "  -V, --version            show the version and exit\n"
              "  --                       end the options\n"
@@ -57,7 +59,10 @@ std::string usage() {
              "\n"
              "Options may be abbreviated (--calc) and given in any order, before or after\n"
              "the figures; a figure such as -20 is never taken for an option.\n"
-             "Without --calculate, --help or --version the program starts.\n"
+             "Without --calculate, --help or --version the program starts; it prints\n"
+             "into the current folder. From the desktop menu, quellmark-desktop opens a\n"
+             "terminal window of 80x25 (sized by the terminal's own options) and starts\n"
+             "the program in it with --print-to the documents folder and --hold.\n"
              "See quellmark(1); its OUTPUT NAMES explain every name --calculate writes.\n"
              "Report bugs to the package's maintainer: ") +
          kPackageMaintainer + "\n";
@@ -86,12 +91,13 @@ int answer(const std::string& text) {
 
 // Every option, in one table: a new one is a name here, its line in
 // kOptions at the same place, and a case below.
-enum class Option { kPrintTo, kPrinter, kCalculate, kJson, kCsv, kHelp, kVersion };
+enum class Option { kPrintTo, kPrinter, kHold, kCalculate, kJson, kCsv, kHelp, kVersion };
 constexpr auto kLastOption = Option::kVersion;
 
 constexpr OptionSpec kOptions[] = {
     {"print-to", 0, OptionSpec::Argument::kRequired, "a path"},
     {"printer", 0, OptionSpec::Argument::kOptional},
+    {"hold"},
     {"calculate"},
     {"json"},
     {"csv"},
@@ -112,7 +118,8 @@ struct Asked {
   std::optional<calculate::OutputFormat> format;
   std::optional<std::string_view> formatOption;  // as the user spelled the name
   std::optional<std::string> printTo;
-  std::optional<std::string_view> printOption;  // the first printer option given
+  // The first option given that goes with the screen only.
+  std::optional<std::string_view> screenOption;
 };
 
 // The options and what is left of the command line checked together: the
@@ -120,8 +127,8 @@ struct Asked {
 std::optional<int> refusedCombination(const Asked& asked, std::size_t operands,
                                       std::string_view firstOperand) {
   if (asked.calculate) {
-    if (asked.printOption) {
-      return refuse(std::string(*asked.printOption) + " does not go with --calculate");
+    if (asked.screenOption) {
+      return refuse(std::string(*asked.screenOption) + " does not go with --calculate");
     }
     if (operands != 0 && operands != calculate::kCaseFigures) {
       return refuse("a case takes " + std::to_string(calculate::kCaseFigures) + " figures, not " +
@@ -169,7 +176,11 @@ std::optional<int> answerCommandLine(int argc, char** argv, PrintOptions& print)
       }
       case Option::kPrintTo:
         asked.printTo = std::string(*option.value);
-        if (!asked.printOption) asked.printOption = "--print-to";
+        if (!asked.screenOption) asked.screenOption = "--print-to";
+        break;
+      case Option::kHold:
+        print.holdEndLine = true;
+        if (!asked.screenOption) asked.screenOption = "--hold";
         break;
       case Option::kPrinter:
         if (option.value) {
@@ -184,7 +195,7 @@ std::optional<int> answerCommandLine(int argc, char** argv, PrintOptions& print)
           print.destination.reset();
         }
         print.toPrintService = true;
-        if (!asked.printOption) asked.printOption = "--printer";
+        if (!asked.screenOption) asked.screenOption = "--printer";
         break;
     }
   }
