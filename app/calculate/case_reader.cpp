@@ -78,10 +78,15 @@ bool holdsLetter(std::string_view text) {
   return false;
 }
 
-// Semicolons make a header semicolon-separated; otherwise it is split as
-// any line is.
+// A semicolon outside quotes makes a header semicolon-separated; otherwise
+// it is split as any line is.
 Separator headerSeparator(std::string_view content) {
-  return content.find(';') != npos ? Separator::kSemicolon : separatorOf(content);
+  bool quoted = false;
+  for (const char c : content) {
+    if (c == '"') quoted = !quoted;
+    if (c == ';' && !quoted) return Separator::kSemicolon;
+  }
+  return separatorOf(content);
 }
 
 std::string joined(const std::vector<std::string_view>& names) {

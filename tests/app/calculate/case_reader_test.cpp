@@ -37,6 +37,7 @@ TEST(CaseReader, AFirstLineIsAHeaderOnlyWhenEveryFieldIsAWordAndNoneAFigure) {
       {"Ncust Med ChldSuppt Cust Med2 ChldSuppt2 Children Number", true},
       {"case;Ncust;Med;ChldSuppt;Cust;Med2;ChldSuppt2;Children;Number", true},
       {"Name,Größe", true},
+      {"Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,\"Name; alias\"", true},
       // A figure in any form the reader takes makes the line data.
       {"$600 $20 $10 $400 $10 $0 $2 $1", false},
       {"600;20;10;400;10;0;2;1", false},
@@ -83,6 +84,15 @@ TEST(CaseReader, AHeaderMapsTheInputsByNameOrLabelInAnyOrderAndPassesTheRestThro
   EXPECT_EQ(rows[4].columns, (std::vector<std::string>{"18", ""}));
   EXPECT_EQ(rows[5].kind, Kind::kBad);
   EXPECT_EQ(rows[5].problem, "9 fields; the header has 10");
+}
+
+TEST(CaseReader, ASemicolonInAQuotedNameLeavesTheHeaderCommaSeparated) {
+  CaseReader reader;
+  reader.read("Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,\"Name; alias\"");
+  EXPECT_EQ(reader.columnNames(), (std::vector<std::string>{"Name; alias"}));
+  const CaseRow row = reader.read("600,20,10,400,10,0,2,1,Doe");
+  ASSERT_EQ(row.kind, Kind::kCase) << row.problem;
+  EXPECT_EQ(row.columns, (std::vector<std::string>{"Doe"}));
 }
 
 TEST(CaseReader, AHeaderOfOtherWordsIsSkippedAndTheColumnsReadInOrder) {
