@@ -1,6 +1,9 @@
 #include "key_decoder.h"
 
+#include <algorithm>
+#include <charconv>
 #include <optional>
+#include <string_view>
 
 #include "bios_keys.h"
 #include "cp437.h"
@@ -208,8 +211,14 @@ Step decodeEscape(std::string_view bytes, const std::vector<KeySequence>& termin
   if (opensString(next)) {
     return bytes.size() == 2 ? Step::waitForMore() : decodeIntroduced(next, {}).after(2);
   }
-  if (isPrintable(next)) return {2, keys::altKeyFor(next)};
-  // Escape, and the next byte is a key of its own (another Escape too).
+  // Two Escapes are two presses of it, as many leave a menu in haste.
+  if (next == kEsc) return {1, keys::kEscape};
+  // Alt with the print key still prints.
+  if (next == keys::characterOf(keys::kCtrlP)) return {2, keys::kCtrlP};
+  // Alt with a control character (Alt-Backspace out of habit) is its Alt
+  // code, or nothing: never an Escape that leaves the form.
+  if (isPrintable(next) || next < 0x20 || next == 0x7F) return {2, keys::altKeyFor(next)};
+  // Escape, and the next byte is a key of its own.
   return {1, keys::kEscape};
 }
 
@@ -229,6 +238,23 @@ Step decodeAt(std::string_view bytes, const std::vector<KeySequence>& terminalKe
 }
 
 }  // namespace
+
+std::chrono::milliseconds escapeDelay(const char* setting) {
+  constexpr long kShortest = 25;
+  constexpr long kLongest = 2000;
+  if (setting == nullptr) return std::chrono::milliseconds(kShortest);
+  const std::string_view text(setting);
+  // Digits only: no sign, blanks or fraction, as a whole number is written.
+  if (text.empty() || !std::all_of(text.begin(), text.end(), isDigit)) {
+    return std::chrono::milliseconds(kShortest);
+  }
+  long value = 0;
+  // More digits than a long holds are far beyond the longest delay.
+  if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) {
+    value = kLongest;
+  }
+  return std::chrono::milliseconds(std::clamp(value, kShortest, kLongest));
+}
 
 KeyDecoder::KeyDecoder(const std::vector<KeySequence>& terminalKeys, bool utf8) : utf8_(utf8) {
   for (const KeySequence& sequence : terminalKeys) {

@@ -2,11 +2,12 @@
 // whatever it sends is one key or nothing. Knows the sequences of the
 // running terminal (from its terminfo entry) and the common ones of xterm,
 // the Linux console, rxvt and the VT220 family; reads Escape with a
-// printable character as Alt with it; drops whole any sequence it does not
+// printable or a control character as Alt with it; drops whole any sequence it does not
 // know, the strings a terminal sends unasked (OSC, DCS, SOS, PM, APC) and
 // mouse reports, so none of their bytes ever arrive as typed characters.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <optional>
@@ -22,6 +23,12 @@ struct KeySequence {
   std::string bytes;
   KeyCode key;
 };
+
+// How long a lone Escape waits for the rest of a sequence: 25 ms, long
+// enough for the bytes a terminal sends together and too short for a
+// person to notice, or what ESCDELAY says in whole milliseconds for a slow
+// link, within 25 to 2000. A setting that is no whole number is ignored.
+std::chrono::milliseconds escapeDelay(const char* setting);
 
 class KeyDecoder {
  public:

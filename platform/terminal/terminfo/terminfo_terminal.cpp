@@ -34,10 +34,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long a lone Escape waits for the rest of a sequence: long enough for
-// bytes that a terminal sends together, too short for a person to notice.
-constexpr auto kEscapeDelay = std::chrono::milliseconds(25);
-
 // How long a notice stays over the bottom row.
 constexpr auto kNoticeTime = std::chrono::seconds(2);
 // The notice's look: black on light grey, like the kit's prompts.
@@ -162,6 +158,7 @@ struct TerminfoTerminal::State {
   std::string reset;
   std::string enter;
   KeyDecoder decoder;
+  const std::chrono::milliseconds escapeDelay = quellmark::escapeDelay(std::getenv("ESCDELAY"));
   std::optional<FrameWriter> writer;
   int rows = 0;
   int cols = 0;
@@ -351,13 +348,13 @@ void TerminfoTerminal::State::pump(std::deque<KeyCode>& queue, bool block) {
   int timeout = block ? -1 : 0;
   if (decoder.pending()) {
     const auto waited = Clock::now() - heldSince;
-    if (waited >= kEscapeDelay) {
+    if (waited >= escapeDelay) {
       decoder.flush(queue);
       return;
     }
     if (block) {
       timeout = static_cast<int>(
-          std::chrono::ceil<std::chrono::milliseconds>(kEscapeDelay - waited).count());
+          std::chrono::ceil<std::chrono::milliseconds>(escapeDelay - waited).count());
     }
   }
   // Only while a notice shows does the wait end at a time of its own.

@@ -184,16 +184,58 @@ TEST(KeyDecoder, AnOpenerThatNothingFollowsIsAltWithIt) {
   }
 }
 
-// Two quick Escapes still leave; a control character after Escape is a key
-// of its own.
+// Alt with a control key is the enhanced keyboard's Alt code for it, or no
+// key where it has none: never an Escape and then the key, which would
+// leave the form or the menu. Two quick Escapes still leave, and Alt with
+// the print key still prints.
 TEST(KeyDecoder, EscapeBeforeAControlCharacterOrAnotherEscape) {
-  EXPECT_EQ(decode("\x1b\r"), (Keys{keys::kEscape, keys::kEnter}));
-  EXPECT_EQ(decode("\x1b\x7f"), (Keys{keys::kEscape, keys::kBackspace}));
+  const Sequence altControls[] = {
+      {"\x1b\x7f", 0x0E00},  // Alt-Backspace, as most terminals send it
+      {"\x1b\b", 0x0E00},    // and as some do
+      {"\x1b\r", 0x1C00},    // Alt-Enter
+      {"\x1b\t", 0xA500},    // Alt-Tab
+      {"\x1b\x10", keys::kCtrlP},
+  };
+  for (const Sequence& alt : altControls) {
+    EXPECT_EQ(decode(alt.bytes + "a"), (Keys{alt.key, 0x1E61}))
+        << testing::PrintToString(alt.bytes);
+  }
+  for (const char control : {'\x01', '\x03', '\n', '\x1a', '\x1c', '\x1f', '\0'}) {
+    const std::string bytes = std::string("\x1b") + control + "a";
+    EXPECT_EQ(decode(bytes), Keys{0x1E61}) << testing::PrintToString(bytes);
+  }
+  // Sent apart, the same: the Escape waits for what follows.
+  KeyDecoder apart;
+  EXPECT_EQ(decodeAll(apart, "\x1b"), Keys{});
+  EXPECT_EQ(decodeAll(apart, "\x7f"), Keys{0x0E00});
+  EXPECT_FALSE(apart.pending());
+
   KeyDecoder decoder;
   EXPECT_EQ(decodeAll(decoder, "\x1b\x1b"), Keys{keys::kEscape});
   EXPECT_EQ(flushed(decoder), Keys{keys::kEscape});
   EXPECT_EQ(decodeAll(decoder, "\x1b\x1b[A"), (Keys{keys::kEscape, keys::kUp}));
   EXPECT_EQ(decodeAll(decoder, "\x1b\x1bx"), (Keys{keys::kEscape, 0x2D00}));
+  EXPECT_EQ(decodeAll(decoder, "\x1b\x1b\x7f"), (Keys{keys::kEscape, 0x0E00}));
+}
+
+// ESCDELAY in whole milliseconds, within 25 to 2000; anything else leaves
+// the 25 ms.
+TEST(EscapeDelay, WholeMillisecondsWithinBounds) {
+  const struct {
+    const char* setting;
+    long milliseconds;
+  } cases[] = {
+      {nullptr, 25}, {"", 25},       {"200", 200},
+      {"25", 25},    {"2000", 2000}, {"0", 25},
+      {"24", 25},    {"2001", 2000}, {"99999999999999999999", 2000},
+      {"-5", 25},    {"+200", 25},   {" 200", 25},
+      {"200 ", 25},  {"200ms", 25},  {"12.5", 25},
+      {"abc", 25},   {"0200", 200},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(escapeDelay(c.setting).count(), c.milliseconds)
+        << (c.setting ? c.setting : "(unset)");
+  }
 }
 
 // Replies and strings a terminal sends unasked, and mouse reports: dropped
