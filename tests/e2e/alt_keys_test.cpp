@@ -78,6 +78,7 @@ Options withEscDelay(std::optional<std::string> setting) {
 }
 
 struct DelayCase {
+  std::string name;
   std::optional<std::string> setting;
   std::chrono::milliseconds least;
   // The delay, and what a busy machine may add to the redraw.
@@ -96,13 +97,12 @@ TEST_P(EscapeDelay, ALoneEscapeWaitsThatLong) {
   EXPECT_LT(waited, GetParam().most);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    E2e, EscapeDelay,
-    ::testing::Values(DelayCase{std::nullopt, 25ms, 175ms}, DelayCase{"0", 25ms, 175ms},
-                      DelayCase{"fast", 25ms, 175ms}, DelayCase{"200", 200ms, 300ms}),
-    [](const auto& testCase) {
-      return testCase.param.setting ? "Set" + std::to_string(testCase.index) : std::string("Unset");
-    });
+INSTANTIATE_TEST_SUITE_P(E2e, EscapeDelay,
+                         ::testing::Values(DelayCase{"Unset", std::nullopt, 25ms, 175ms},
+                                           DelayCase{"Zero", "0", 25ms, 175ms},
+                                           DelayCase{"NotANumber", "fast", 25ms, 175ms},
+                                           DelayCase{"TwoHundred", "200", 200ms, 300ms}),
+                         [](const auto& testCase) { return testCase.param.name; });
 
 // Alt-Backspace from a slow link: its two bytes 400 ms apart. Within the
 // delay ESCDELAY gives, they are one key, and the form keeps its field;
