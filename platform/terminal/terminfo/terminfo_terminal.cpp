@@ -183,6 +183,8 @@ struct TerminfoTerminal::State {
   // may take long enough for the next signal to come.
   void catchUp();
   void suspend();
+  // The program's modes and screen again, after a stop.
+  void takeAgain();
   void readSize();
   // Takes the keys typed and the signals arrived; when blocking, waits
   // until something comes or a held-back Escape is due.
@@ -319,7 +321,10 @@ bool TerminfoTerminal::State::obeySignals() {
   const SignalWatch::Arrived arrived = signals.take();
   if (arrived.stop != 0) throw TerminalGone{arrived.stop};
   if (arrived.suspended) suspend();
-  if (!arrived.suspended && !arrived.resized) return false;
+  // Stopped from outside, the program could not give the terminal back:
+  // the shell's modes rule it now, its words are on the page.
+  if (arrived.continued && !arrived.suspended) takeAgain();
+  if (!arrived.suspended && !arrived.resized && !arrived.continued) return false;
   readSize();
   // The terminal may have rewrapped or cleared what it showed, or been used
   // for anything while the program was stopped: its screen, pen and cursor.
@@ -335,6 +340,10 @@ void TerminfoTerminal::State::suspend() {
   output.write(leave());
   tcsetattr(STDOUT_FILENO, TCSANOW, &modesBefore);
   signals.stopUntilContinued();
+  takeAgain();
+}
+
+void TerminfoTerminal::State::takeAgain() {
   tcsetattr(STDOUT_FILENO, TCSANOW, &programModes);
   output.write(enter);
 }
