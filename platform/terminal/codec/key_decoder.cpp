@@ -184,17 +184,21 @@ Step decodeIntroduced(unsigned char introducer, std::string_view body) {
   return {0, std::nullopt, introducer == ']' ? Then::kOscString : Then::kString};
 }
 
+// The key of a character beyond ASCII: its byte in code page 437, as the
+// PC's keyboard gave it with Alt and the keypad. Only the characters of the
+// upper half: the glyphs of the control characters must not type control
+// characters.
+std::optional<KeyCode> keyBeyondAscii(char32_t character) {
+  const auto byte = cp437::fromUnicode(character);
+  if (!byte || *byte < 0x80) return std::nullopt;
+  return KeyCode{*byte};
+}
+
 Step decodeUtf8(std::string_view bytes) {
   const utf8::Decoded decoded = utf8::decodeFirst(bytes);
   if (decoded.incomplete) return Step::waitForMore();
   if (!decoded.character) return {decoded.length, std::nullopt};
-  const char32_t character = *decoded.character;
-  const std::size_t length = decoded.length;
-  // Only the characters of the upper half: the glyphs of the control
-  // characters must not type control characters.
-  const auto byte = cp437::fromUnicode(character);
-  if (!byte || *byte < 0x80) return {length, std::nullopt};
-  return {length, KeyCode{*byte}};
+  return {decoded.length, keyBeyondAscii(*decoded.character)};
 }
 
 Step decodeEscape(std::string_view bytes, const std::vector<KeySequence>& terminalKeys) {
@@ -222,7 +226,8 @@ Step decodeEscape(std::string_view bytes, const std::vector<KeySequence>& termin
   return {1, keys::kEscape};
 }
 
-Step decodeAt(std::string_view bytes, const std::vector<KeySequence>& terminalKeys, bool utf8) {
+Step decodeAt(std::string_view bytes, const std::vector<KeySequence>& terminalKeys, bool utf8,
+              const KeyDecoder::UpperHalf& upperHalf) {
   const unsigned char first = bytes[0];
   if (first == kEsc) return decodeEscape(bytes, terminalKeys);
   if (!utf8 && first >= kC1First && first <= kC1Last) {
@@ -234,6 +239,10 @@ Step decodeAt(std::string_view bytes, const std::vector<KeySequence>& terminalKe
   if (first == '\r') return {1, keys::kEnter};
   if (first == 0x7F || first == '\b') return {1, keys::kBackspace};
   if (first < 0x80) return {1, keys::keyForCharacter(first)};
+  if (!utf8) {
+    const char32_t character = upperHalf[first - 0x80];
+    return {1, character != U'\0' ? keyBeyondAscii(character) : std::nullopt};
+  }
   return decodeUtf8(bytes);
 }
 
@@ -256,7 +265,9 @@ std::chrono::milliseconds escapeDelay(const char* setting) {
   return std::chrono::milliseconds(std::clamp(value, kShortest, kLongest));
 }
 
-KeyDecoder::KeyDecoder(const std::vector<KeySequence>& terminalKeys, bool utf8) : utf8_(utf8) {
+KeyDecoder::KeyDecoder(const std::vector<KeySequence>& terminalKeys, bool utf8,
+                       const UpperHalf& upperHalf)
+    : utf8_(utf8), upperHalf_(upperHalf) {
   for (const KeySequence& sequence : terminalKeys) {
     if (sequence.bytes.size() >= 2 && sequence.bytes[0] == kEsc) {
       terminalKeys_.push_back(sequence);
@@ -276,7 +287,7 @@ void KeyDecoder::feed(std::string_view bytes, std::deque<KeyCode>& keys) {
       if (string_) break;
       continue;
     }
-    const Step step = decodeAt(rest, terminalKeys_, utf8_);
+    const Step step = decodeAt(rest, terminalKeys_, utf8_, upperHalf_);
     if (step.incomplete) break;
     if (step.key) keys.push_back(*step.key);
     if (step.then != Then::kKeys) string_ = DroppedString{step.then == Then::kOscString};

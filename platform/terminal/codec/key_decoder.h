@@ -7,6 +7,7 @@
 // mouse reports, so none of their bytes ever arrive as typed characters.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <deque>
@@ -32,10 +33,17 @@ std::chrono::milliseconds escapeDelay(const char* setting);
 
 class KeyDecoder {
  public:
+  // The character of each byte 0x80 to 0xFF in a locale of one byte a
+  // character, or U+0000 where a byte is none.
+  using UpperHalf = std::array<char32_t, 128>;
+
   // Sequences that do not begin with Escape are ignored: single bytes are
   // decoded the same on every terminal. Where the locale is not UTF-8, the
-  // bytes 0x80 to 0x9F are the 8-bit forms of Escape and a byte (C1).
-  explicit KeyDecoder(const std::vector<KeySequence>& terminalKeys = {}, bool utf8 = true);
+  // bytes 0x80 to 0x9F are the 8-bit forms of Escape and a byte (C1), and
+  // the others are the characters upperHalf gives them, taken as the same
+  // characters typed in UTF-8 are.
+  explicit KeyDecoder(const std::vector<KeySequence>& terminalKeys = {}, bool utf8 = true,
+                      const UpperHalf& upperHalf = {});
 
   // Appends the keys the bytes complete. Bytes that may begin a longer
   // sequence are held back until more come or flush() is called.
@@ -60,6 +68,7 @@ class KeyDecoder {
 
   std::vector<KeySequence> terminalKeys_;
   bool utf8_;
+  UpperHalf upperHalf_;
   std::string held_;
   std::optional<DroppedString> string_;
 };

@@ -107,6 +107,17 @@ bool localeIsUtf8() {
   return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
 }
 
+// What the locale's bytes 0x80 to 0xFF are, where it has one byte a
+// character (Latin-1 and the like); C's wide characters are Unicode's.
+KeyDecoder::UpperHalf localeUpperHalf() {
+  KeyDecoder::UpperHalf upperHalf{};
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    const wint_t character = btowc(byte);
+    if (character != WEOF) upperHalf[byte - 0x80] = static_cast<char32_t>(character);
+  }
+  return upperHalf;
+}
+
 TerminalStrings terminalStrings() {
   TerminalStrings t;
   t.moveTo = [cup = std::string(capability("cup"))](int row, int col) {
@@ -234,7 +245,7 @@ TerminfoTerminal::TerminfoTerminal() : state_(std::make_unique<State>()) {
   s.enter = rawCapability("smcup") + rawCapability("enacs");
   s.crashGuard.emplace(s.output.fd(), s.modesBefore, s.reset);
   tcsetattr(STDOUT_FILENO, TCSANOW, &s.programModes);
-  s.decoder = KeyDecoder(terminalKeys(), localeIsUtf8());
+  s.decoder = KeyDecoder(terminalKeys(), localeIsUtf8(), localeUpperHalf());
   s.writer.emplace(terminalStrings());
   s.readSize();
   try {

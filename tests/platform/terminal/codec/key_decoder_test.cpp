@@ -386,6 +386,34 @@ TEST(KeyDecoder, Utf8CharactersOfTheCodePage) {
   EXPECT_EQ(decode("\xc2\xa0"), Keys{0x00FF});  // no-break space
 }
 
+// In a locale of one byte a character, a byte is the character the locale
+// gives it, and that is the key the same character typed in UTF-8 is.
+TEST(KeyDecoder, EightBitCharactersAsInUtf8) {
+  KeyDecoder::UpperHalf latin1{};
+  for (int byte = 0x80; byte <= 0xFF; ++byte) latin1[byte - 0x80] = static_cast<char32_t>(byte);
+  KeyDecoder decoder({}, false, latin1);
+  EXPECT_EQ(decodeAll(decoder, "\xe9"), decode("\xc3\xa9"));  // é
+  EXPECT_EQ(decodeAll(decoder, "\xe9"), Keys{0x0082});
+  EXPECT_EQ(decodeAll(decoder,
+                      "\xdc"
+                      "a"),
+            (Keys{0x009A, 0x1E61}));                    // Ü
+  EXPECT_EQ(decodeAll(decoder, "\xa0"), Keys{0x00FF});  // no-break space
+  // Not in code page 437, as in UTF-8: no key.
+  EXPECT_EQ(decodeAll(decoder, "\xc3"), Keys{});  // Ã
+  // The C1 controls stay the 8-bit forms.
+  EXPECT_EQ(decodeAll(decoder,
+                      "\x9b"
+                      "A"),
+            Keys{keys::kUp});
+  // A byte the locale gives no character is no key.
+  KeyDecoder none({}, false);
+  EXPECT_EQ(decodeAll(none,
+                      "\xe9"
+                      "a"),
+            Keys{0x1E61});
+}
+
 TEST(KeyDecoder, Utf8CharactersOutsideTheCodePageAreIgnored) {
   EXPECT_EQ(decode("\xe2\x82\xac"
                    "a"),
