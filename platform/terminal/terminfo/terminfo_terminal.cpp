@@ -217,8 +217,11 @@ std::optional<std::string> TerminfoTerminal::unusableReason() {
     return "unknown terminal type \"" + std::string(term) + "\"";
   }
   const bool usable = tigetflag("gn") <= 0 && tigetflag("hc") <= 0 && capability("cup") != nullptr;
-  del_curterm(cur_term);
-  if (!usable) return "the terminal type \"" + std::string(term) + "\" cannot show a full screen";
+  if (!usable) {
+    del_curterm(cur_term);
+    return "the terminal type \"" + std::string(term) + "\" cannot show a full screen";
+  }
+  // The entry stays loaded for the terminal made next: it is read once.
   return std::nullopt;
 }
 
@@ -228,7 +231,8 @@ TerminfoTerminal::TerminfoTerminal() : state_(std::make_unique<State>()) {
   std::setlocale(LC_CTYPE, "");
   tcgetattr(STDOUT_FILENO, &s.modesBefore);
   int error = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
+  // The entry unusableReason() loaded, or loaded now.
+  if (cur_term == nullptr && setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
     throw std::runtime_error("cannot start the terminal");
   }
   // Keys one by one, unechoed, Return as typed; Ctrl-C still a signal, and
