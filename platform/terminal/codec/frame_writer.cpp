@@ -4,19 +4,15 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "cp437.h"
+#include "room_request.h"
 #include "utf8.h"
 
 namespace quellmark {
 
 namespace {
-
-// The size now comes first, so that even one row shows it.
-std::array<std::string, 4> tooSmallLines(int rows, int cols) {
-  return {"The terminal is " + std::to_string(cols) + "x" + std::to_string(rows) + ".",
-          "Please make it at least", "80 columns wide and", "25 rows high."};
-}
 
 // A blank on the PC's light grey on black, what a clear leaves.
 constexpr Cell kBlank{};
@@ -88,10 +84,11 @@ std::string FrameWriter::tooSmall(int rows, int cols) {
   if (messageShownFor_ == std::pair{rows, cols}) return out;
   drawn_.reset();
   clearScreen(out);
-  const auto lines = tooSmallLines(rows, cols);
-  for (int line = 0; line < static_cast<int>(lines.size()) && line < rows; ++line) {
+  const std::vector<std::string> lines = roomRequest(rows, cols);
+  for (int line = 0; line < static_cast<int>(lines.size()); ++line) {
+    if (lines[line].empty()) continue;
     moveTo(out, line, 0);
-    out += std::string_view(lines[line]).substr(0, std::max(cols, 0));
+    out += lines[line];
     at_.reset();  // the last column may have left the cursor waiting to wrap
   }
   messageShownFor_ = {rows, cols};
