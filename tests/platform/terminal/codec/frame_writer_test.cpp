@@ -242,6 +242,34 @@ TEST(FrameWriter, TooSmallAsksForRoomOnceForEachSizeAndTheNextFrameIsWhole) {
   EXPECT_EQ(writer.frame(page, kParked), kCivis + blankPen(ColourMode::kSixteen) + kClear + "x");
 }
 
+// On a terminal of more rows, a row below the page: drawn whole at first,
+// then only what changes; once it is dropped, a clear takes it away and the
+// page is drawn again.
+TEST(FrameWriter, TheRowBelowThePage) {
+  FrameWriter writer(xterm256());
+  Screen screen(30, 80, xterm256());
+  VideoPage page{};
+  put(page, 24, 0, "page", 7);
+  PageRow below;
+  below.fill({' ', 0x70});
+  for (int col = 0; col < 4; ++col) below[col].ch = "hint"[col];
+  screen.write(writer.frame(page, kParked, &below));
+  EXPECT_EQ(screen.glyphs(24, 0, 4), "page");
+  EXPECT_EQ(screen.glyphs(25, 0, 6), "hint  ");
+  EXPECT_EQ(screen.at(25, 79).background, 7);
+  EXPECT_EQ(screen.at(25, 0).foreground, 0);
+  EXPECT_EQ(writer.frame(page, kParked, &below), "") << "nothing changed";
+  below[0].ch = 'H';
+  EXPECT_EQ(writer.frame(page, kParked, &below), cup(25, 0) + "H");
+
+  const std::string dropped = writer.frame(page, kParked);
+  EXPECT_NE(dropped.find(kClear), std::string::npos);
+  screen.write(dropped);
+  EXPECT_EQ(screen.glyphs(24, 0, 4), "page");
+  EXPECT_EQ(screen.glyphs(25, 0, 4), "    ");
+  EXPECT_EQ(writer.frame(page, kParked), "");
+}
+
 // Back from the shell, nothing the writer believed of the terminal holds:
 // a prompt may have left its colours set, the cursor shown and shaped.
 TEST(FrameWriter, AfterForgetItAssumesNothingOfTheTerminal) {
