@@ -4,13 +4,13 @@
 // folder of the test's own, so the machine needs no locale installed.
 #include <gtest/gtest.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "folder.h"
 #include "pty_session.h"
 #include "waiting_places.h"
 
@@ -27,13 +27,7 @@ constexpr const char* kLatin1 = "fr_FR.ISO-8859-1";
 class Latin1Locale {
  public:
   Latin1Locale() {
-    char name[] = "/tmp/quellmark-locale-e2e-XXXXXX";
-    if (mkdtemp(name) == nullptr) {
-      why_ = "no temporary folder";
-      return;
-    }
-    path_ = name;
-    const std::string into = path_ + "/" + kLatin1;
+    const std::string into = folder_.path() + "/" + kLatin1;
     const char* arguments[] = {"localedef",  "-i",         "fr_FR", "-f",
                                "ISO-8859-1", into.c_str(), nullptr};
     pid_t pid = 0;
@@ -48,18 +42,13 @@ class Latin1Locale {
       why_ = "localedef could not make " + std::string(kLatin1);
     }
   }
-  ~Latin1Locale() {
-    if (!path_.empty()) fs::remove_all(path_);
-  }
-  Latin1Locale(const Latin1Locale&) = delete;
-  Latin1Locale& operator=(const Latin1Locale&) = delete;
 
-  const std::string& path() const { return path_; }
+  const std::string& path() const { return folder_.path(); }
   // Empty where the locale was made.
   const std::string& whyNot() const { return why_; }
 
  private:
-  std::string path_;
+  Folder folder_;
   std::string why_;
 };
 

@@ -1,22 +1,19 @@
 // What the start reads: the terminal's terminfo entry once, seen by strace
 // as the program runs from its start to its end.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 
+#include "folder.h"
 #include "pty_session.h"
 #include "waiting_places.h"
 
 namespace quellmark::e2e {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::optional<std::string> onPath(const std::string& name) {
   for (const char* folder : {"/usr/bin", "/bin", "/usr/local/bin"}) {
@@ -29,10 +26,8 @@ std::optional<std::string> onPath(const std::string& name) {
 TEST(StartUp, TheTerminfoEntryIsOpenedOnce) {
   const auto strace = onPath("strace");
   if (!strace) GTEST_SKIP() << "skipped: strace is missing";
-  char name[] = "/tmp/quellmark-strace-e2e-XXXXXX";
-  ASSERT_NE(mkdtemp(name), nullptr);
-  const std::string folder = name;
-  const std::string trace = folder + "/trace";
+  const Folder folder;
+  const std::string trace = folder.path() + "/trace";
 
   Options options;
   options.program = *strace;
@@ -40,7 +35,6 @@ TEST(StartUp, TheTerminfoEntryIsOpenedOnce) {
   {
     PtySession session(options);
     if (!session.waitForTextAt(22, 33, " HIT ANY KEY")) {
-      fs::remove_all(folder);
       GTEST_SKIP() << "skipped: the program does not start under strace here (ptrace refused?)\n"
                    << session.errorOutput();
     }
@@ -56,7 +50,6 @@ TEST(StartUp, TheTerminfoEntryIsOpenedOnce) {
     if (entry && line.find("= -1 ") == std::string::npos) ++opened;
     if (line.find("terminfo") != std::string::npos) lines << line << "\n";
   }
-  fs::remove_all(folder);
   EXPECT_EQ(opened, 1) << lines.str();
 }
 
