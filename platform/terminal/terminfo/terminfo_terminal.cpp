@@ -24,6 +24,7 @@
 #include "cp437.h"
 #include "frame_writer.h"
 #include "key_decoder.h"
+#include "printing_hint.h"
 #include "terminal_output.h"
 #include "terminal_signals.h"
 #include "utf8.h"
@@ -118,6 +119,19 @@ KeyDecoder::UpperHalf localeUpperHalf() {
   return upperHalf;
 }
 
+// A row in the notice's look holding the text, one cell a character as far
+// as the row goes; what code page 437 cannot show becomes a question mark.
+PageRow noticeRow(std::string_view text) {
+  PageRow row;
+  row.fill(Cell{' ', kNoticeAttribute});
+  int col = 0;
+  for (const char32_t character : utf8::decoded(text)) {
+    if (col == kScreenCols) break;
+    row[col++].ch = cp437::fromUnicode(character).value_or('?');
+  }
+  return row;
+}
+
 TerminalStrings terminalStrings() {
   TerminalStrings t;
   t.moveTo = [cup = std::string(capability("cup"))](int row, int col) {
@@ -184,8 +198,14 @@ struct TerminfoTerminal::State {
   bool pageFits() const { return rows >= kScreenRows && cols >= kScreenCols; }
   // The page as it stands, until one whole frame of it has gone out.
   void draw();
-  // The page as it is to be seen: with the notice, while it lasts.
+  // The page as it is to be seen: with the notice over its bottom row while
+  // it lasts, else with the hint of the key that prints on a terminal of 25
+  // rows.
   VideoPage seen();
+  // While no notice shows, a page that speaks of printing has the hint.
+  bool hinted() const { return !notice && pageSpeaksOfPrinting(*page); }
+  // The hint below the page, on a terminal of more rows.
+  std::optional<PageRow> below() const;
   // Acts on the signals that came: a stop ends the program, Ctrl-Z stops
   // it; true when the terminal's screen is no longer what the frame writer
   // believes, after a resize or coming back.
@@ -296,23 +316,31 @@ void TerminfoTerminal::showNotice(std::string text) {
 VideoPage TerminfoTerminal::State::seen() {
   if (notice && Clock::now() >= noticeEnds) notice.reset();
   VideoPage shown = *page;
-  if (!notice) return shown;
-  Cell* row = &shown[(kScreenRows - 1) * kScreenCols];
-  std::fill(row, row + kScreenCols, Cell{' ', kNoticeAttribute});
-  // One cell a character, as far as the row goes; what code page 437 cannot
-  // show becomes a question mark.
-  int col = 0;
-  for (const char32_t character : utf8::decoded(*notice)) {
-    if (col == kScreenCols) break;
-    row[col++].ch = cp437::fromUnicode(character).value_or('?');
+  std::optional<std::string_view> bottom;
+  if (notice) {
+    bottom = *notice;
+  } else if (hinted() && rows == kScreenRows) {
+    bottom = kPrintingHint;
   }
+  if (bottom) std::ranges::copy(noticeRow(*bottom), &shown[(kScreenRows - 1) * kScreenCols]);
   return shown;
+}
+
+std::optional<PageRow> TerminfoTerminal::State::below() const {
+  if (!hinted() || rows == kScreenRows) return std::nullopt;
+  return noticeRow(kPrintingHint);
 }
 
 void TerminfoTerminal::State::draw() {
   while (page) {
-    const std::string bytes =
-        pageFits() ? writer->frame(seen(), cursor) : writer->tooSmall(rows, cols);
+    std::string bytes;
+    if (pageFits()) {
+      const VideoPage shown = seen();
+      const std::optional<PageRow> row = below();
+      bytes = writer->frame(shown, cursor, row ? &*row : nullptr);
+    } else {
+      bytes = writer->tooSmall(rows, cols);
+    }
     if (output.write(bytes, true)) return;
     // Ctrl-Z cut the frame short: the next one is drawn from nothing.
     obeySignals();
