@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <sstream>
+#include <string_view>
 
 #include "screen.h"
 
@@ -32,13 +32,15 @@ std::vector<std::string> advice() {
   };
 }
 
-// The words of a paragraph in lines of at most width; a word longer than
-// that is cut where the line ends.
-std::vector<std::string> wrapped(const std::string& paragraph, std::size_t width) {
+// The words of a paragraph, parted by single blanks, in lines of at most
+// width; a word longer than that is cut where the line ends.
+std::vector<std::string> wrapped(std::string_view paragraph, std::size_t width) {
   std::vector<std::string> lines;
   std::string line;
-  std::istringstream words(paragraph);
-  for (std::string word; words >> word;) {
+  while (!paragraph.empty()) {
+    const std::size_t blank = paragraph.find(' ');
+    const std::string_view word = paragraph.substr(0, blank);
+    paragraph.remove_prefix(blank == std::string_view::npos ? paragraph.size() : blank + 1);
     if (!line.empty() && line.size() + 1 + word.size() > width) {
       lines.push_back(line);
       line.clear();
