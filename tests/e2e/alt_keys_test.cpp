@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "pty_session.h"
+#include "harness/pty/pty_session.h"
 #include "waiting_places.h"
 
 namespace quellmark::e2e {

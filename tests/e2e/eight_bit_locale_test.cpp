@@ -11,7 +11,7 @@
 #include <string>
 
 #include "folder.h"
-#include "pty_session.h"
+#include "harness/pty/pty_session.h"
 #include "waiting_places.h"
 
 extern char** environ;

@@ -14,8 +14,8 @@
 #include <sstream>
 
 #include "folder.h"
-#include "printout.h"
-#include "pty_session.h"
+#include "harness/printout/printout.h"
+#include "harness/pty/pty_session.h"
 #include "waiting_places.h"
 
 namespace quellmark::e2e {

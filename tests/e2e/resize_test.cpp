@@ -8,9 +8,9 @@
 #include <tuple>
 
 #include "given_back.h"
-#include "pty_session.h"
-#include "room_request.h"
+#include "harness/pty/pty_session.h"
 #include "screen_snapshot.h"
+#include "terminal/codec/room_request.h"
 #include "waiting_places.h"
 
 namespace quellmark::e2e {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "folder.h"
-#include "pty_session.h"
+#include "harness/pty/pty_session.h"
 #include "waiting_places.h"
 
 namespace quellmark::e2e {

@@ -10,7 +10,7 @@
 #include <csignal>
 #include <fstream>
 
-#include "pty_session.h"
+#include "harness/pty/pty_session.h"
 #include "screen_snapshot.h"
 #include "waiting_places.h"
 

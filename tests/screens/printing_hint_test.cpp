@@ -1,14 +1,14 @@
 // The help screens that speak of printing, as every presenter tells them:
 // exactly the quick calculation's and the court worksheet's, of every
 // screen the program shows.
-#include "printing_hint.h"
+#include "terminal/interface/printing_hint.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "golden_screens.h"
+#include "harness/golden/golden_screens.h"
 
 namespace quellmark {
 namespace {

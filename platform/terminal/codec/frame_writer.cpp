@@ -1,4 +1,4 @@
-#include "frame_writer.h"
+#include "terminal/codec/frame_writer.h"
 
 #include <algorithm>
 #include <string>
@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "cp437.h"
-#include "room_request.h"
-#include "utf8.h"
+#include "terminal/codec/cp437.h"
+#include "terminal/codec/room_request.h"
+#include "terminal/codec/utf8.h"
 
 namespace quellmark {
 

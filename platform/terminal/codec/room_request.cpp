@@ -1,10 +1,10 @@
-#include "room_request.h"
+#include "terminal/codec/room_request.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
 
-#include "screen.h"
+#include "terminal/interface/screen.h"
 
 namespace quellmark {
 

@@ -1,4 +1,4 @@
-#include "printing_hint.h"
+#include "terminal/interface/printing_hint.h"
 
 #include <algorithm>
 #include <initializer_list>

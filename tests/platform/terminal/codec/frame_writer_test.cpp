@@ -1,13 +1,13 @@
-#include "frame_writer.h"
+#include "terminal/codec/frame_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "cp437.h"
-#include "room_request.h"
-#include "utf8.h"
+#include "terminal/codec/cp437.h"
+#include "terminal/codec/room_request.h"
+#include "terminal/codec/utf8.h"
 #include "xterm_model.h"
 
 namespace quellmark {

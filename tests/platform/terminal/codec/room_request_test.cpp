@@ -1,6 +1,6 @@
 // The request for a larger window: the sizes first, then how to make it so,
 // laid out to fit whatever window shows it.
-#include "room_request.h"
+#include "terminal/codec/room_request.h"
 
 #include <gtest/gtest.h>
 
