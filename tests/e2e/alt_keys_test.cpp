@@ -6,7 +6,6 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "harness/pty/pty_session.h"
 #include "waiting_places.h"
@@ -106,27 +105,28 @@ INSTANTIATE_TEST_SUITE_P(E2e, EscapeDelay,
 
 // Alt-Backspace from a slow link: its two bytes 400 ms apart. Within the
 // delay ESCDELAY gives, they are one key, and the form keeps its field;
-// with the short delay of a local terminal they are Escape and then
-// Backspace, and the Escape leaves the form.
+// with the short delay of a local terminal the Escape has left the form for
+// the caption before the second byte comes.
 TEST(EscapeDelay, DecidesWhetherEscapeAndAControlKeyAreOneKey) {
   for (const bool slowLink : {true, false}) {
     SCOPED_TRACE(slowLink ? "ESCDELAY=2000" : "ESCDELAY unset");
     PtySession session(withEscDelay(slowLink ? std::optional<std::string>("2000") : std::nullopt));
     ASSERT_TRUE(reach(session, Waiting::kWorksheetForm));
     session.send("\x1b");
-    std::this_thread::sleep_for(400ms);
-    session.send("\x7f");
-    if (slowLink) {
-      session.send("\r");
-      // The next field, the cause number's, takes the cursor with the
-      // first field whole.
-      ASSERT_TRUE(session.waitFor([&] { return session.cursor().row == 8; }))
-          << session.screenText();
-      EXPECT_TRUE(session.waitForTextAt(6, 24, "MARION"));
-      EXPECT_FALSE(session.contains("COUNTY OF"));
-    } else {
-      EXPECT_TRUE(session.waitForTextAt(2, 0, "COUNTY OF")) << session.screenText();
+    // What the program shows meanwhile is read.
+    session.waitFor([] { return false; }, 400ms);
+    const bool leftTheForm = session.contains("COUNTY OF");
+    if (!slowLink) {
+      EXPECT_TRUE(leftTheForm) << session.screenText();
+      continue;
     }
+    EXPECT_FALSE(leftTheForm) << session.screenText();
+    session.send("\x7f\r");
+    // The next field, the cause number's, takes the cursor with the first
+    // field whole.
+    ASSERT_TRUE(session.waitFor([&] { return session.cursor().row == 8; })) << session.screenText();
+    EXPECT_TRUE(session.waitForTextAt(6, 24, "MARION"));
+    EXPECT_FALSE(session.contains("COUNTY OF"));
   }
 }
 

@@ -32,6 +32,8 @@ TEST(StartUp, TheTerminfoEntryIsOpenedOnce) {
   Options options;
   options.program = *strace;
   options.arguments = {"-f", "-qq", "-e", "trace=open,openat,openat2", "-o", trace, kQuellmark};
+  // The leak checker of a sanitizer build cannot work under ptrace.
+  options.environment = {{"ASAN_OPTIONS", "detect_leaks=0"}};
   {
     PtySession session(options);
     if (!session.waitForTextAt(22, 33, " HIT ANY KEY")) {
