@@ -1,7 +1,6 @@
 #include "terminal/codec/key_decoder.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string_view>
 
@@ -251,18 +250,15 @@ Step decodeAt(std::string_view bytes, const std::vector<KeySequence>& terminalKe
 std::chrono::milliseconds escapeDelay(const char* setting) {
   constexpr long kShortest = 25;
   constexpr long kLongest = 2000;
-  if (setting == nullptr) return std::chrono::milliseconds(kShortest);
-  const std::string_view text(setting);
+  const std::string_view text(setting == nullptr ? "" : setting);
   // Digits only: no sign, blanks or fraction, as a whole number is written.
   if (text.empty() || !std::all_of(text.begin(), text.end(), isDigit)) {
     return std::chrono::milliseconds(kShortest);
   }
   long value = 0;
-  // More digits than a long holds are far beyond the longest delay.
-  if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) {
-    value = kLongest;
-  }
-  return std::chrono::milliseconds(std::clamp(value, kShortest, kLongest));
+  // Beyond the longest delay, more digits change nothing.
+  for (const char digit : text) value = std::min(value * 10 + (digit - '0'), kLongest);
+  return std::chrono::milliseconds(std::max(value, kShortest));
 }
 
 KeyDecoder::KeyDecoder(const std::vector<KeySequence>& terminalKeys, bool utf8,
