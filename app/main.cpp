@@ -6,8 +6,10 @@
 
 #include "command_line.h"
 #include "pdf_paper.h"
-#include "printout.h"
+#include "printable.h"
+#include "printout_ending.h"
 #include "program_run.h"
+#include "terminal_signals.h"
 #include "terminfo_terminal.h"
 
 int main(int argc, char** argv) {
@@ -15,13 +17,19 @@ int main(int argc, char** argv) {
   PrintOptions print;
   if (const auto answered = answerCommandLine(argc, argv, print)) return *answered;
   if (const auto reason = TerminfoTerminal::unusableReason()) {
-    std::fprintf(stderr, "quellmark: %s\n", reason->c_str());
+    // It may quote TERM, which is anyone's text.
+    std::fprintf(stderr, "quellmark: %s\n", printable(*reason).c_str());
     return kNoTerminalStatus;
   }
+  warnOfMissingPrintService(print);
+  // From before the terminal is taken until the process ends, so that no
+  // signal (a hang-up's second one) ends it while it hands the printout on.
+  SignalWatch stopSignals;
   PdfPaper paper(print.target, pdfHelperBesideProgram());
+  NotedPaper notedPaper(paper);
   const ProgramOutcome outcome =
-      runProgram([] { return std::make_unique<TerminfoTerminal>(); }, paper);
-  if (const auto printout = finishPrintout(paper, print)) {
+      runProgram([] { return std::make_unique<TerminfoTerminal>(); }, notedPaper);
+  if (const auto printout = finishPrintout(paper, print, stopSignals)) {
     std::fprintf(stderr, "quellmark: %s\n", printout->c_str());
   }
   return finishProcess(outcome);
