@@ -203,7 +203,9 @@ ChildRun runChild(const std::vector<std::string>& argv, std::string_view input,
   Output out(options.keep);
   Output err(options.keep);
   if (in.get() < 0 || !out.ready() || !err.ready() || !fill(in.get(), input)) {
-    run.failure = std::string("cannot make its input and output: ") + std::strerror(errno);
+    run.failure = errno == EFBIG
+                      ? std::string(kFileSizeLimitReached)
+                      : std::string("cannot make its input and output: ") + std::strerror(errno);
     return run;
   }
   const pid_t pid = spawn(argv, in.get(), out, err, options, run.failure);

@@ -2,11 +2,17 @@
 // kept, a process group of their own, killed past their deadline.
 #include "child_process.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fstream>
 #include <sstream>
+#include <thread>
+
+#include "file_size_limit.h"
 
 namespace quellmark {
 namespace {
@@ -50,6 +56,112 @@ TEST(ChildProcess, KilledPastItsDeadline) {
   const ChildRun run = runChild({"sleep", "30"}, {}, 100ms, true);
   EXPECT_EQ(run.status, std::nullopt);
   EXPECT_EQ(run.failure, "sleep took too long");
+}
+
+bool isRunning(pid_t pid) {
+  // A process that has ended but not been waited for is a zombie, 'Z'.
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string field;
+  for (int at = 0; at < 3 && stat >> field; ++at) {
+  }
+  return stat && field != "Z";
+}
+
+// A pipe to wake the wait with, and a stop that is asked once written to.
+class StopAsker {
+ public:
+  StopAsker() { EXPECT_EQ(pipe(ends_), 0); }
+  ~StopAsker() {
+    close(ends_[0]);
+    close(ends_[1]);
+  }
+  StopWatch watch() {
+    return {ends_[0], [this] { return asked_.load(); }};
+  }
+  void askAfter(std::chrono::milliseconds delay) {
+    std::this_thread::sleep_for(delay);
+    asked_ = true;
+    EXPECT_EQ(write(ends_[1], "", 1), 1);
+  }
+
+ private:
+  int ends_[2];
+  std::atomic<bool> asked_{false};
+};
+
+TEST(ChildProcess, AStopOnlyMayHaveComeLeavesItRunning) {
+  StopAsker asker;
+  ChildOptions options;
+  options.deadline = 30s;
+  const StopWatch woken = asker.watch();
+  // Woken, yet no stop is asked: a resize would do that.
+  options.stop = {woken.fd, [] { return false; }};
+  std::thread ask([&] { asker.askAfter(10ms); });
+  const ChildRun run = runChild({"/bin/sh", "-c", "sleep 0.2; echo done"}, {}, options);
+  ask.join();
+  EXPECT_EQ(run.status, 0) << run.failure;
+  EXPECT_EQ(run.output, "done\n");
+}
+
+TEST(ChildProcess, AStopEndsItsWholeProcessGroupAtOnce) {
+  StopAsker asker;
+  ChildOptions options;
+  options.deadline = 30s;
+  options.stop = asker.watch();
+  std::thread ask([&] { asker.askAfter(300ms); });
+  char name[] = "/tmp/quellmark-child-XXXXXX";
+  const int fd = mkstemp(name);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  // The shell notes its background child's number, then waits as a slow
+  // helper would.
+  const auto started = std::chrono::steady_clock::now();
+  const ChildRun run = runChild(
+      {"/bin/sh", "-c", std::string("sleep 30 & echo $! > ") + name + "; wait"}, {}, options);
+  const auto took = std::chrono::steady_clock::now() - started;
+  ask.join();
+  EXPECT_LT(took, 1s);
+  EXPECT_EQ(run.status, std::nullopt);
+  EXPECT_EQ(run.failure, "/bin/sh was stopped");
+  std::ifstream said(name);
+  pid_t sleeper = 0;
+  said >> sleeper;
+  unlink(name);
+  ASSERT_TRUE(run.stopped);
+  ASSERT_GT(sleeper, 0);
+  // Killed with its group: gone, or a zombie for init to take, within moments.
+  for (int look = 0; look < 100 && isRunning(sleeper); ++look) std::this_thread::sleep_for(10ms);
+  EXPECT_FALSE(isRunning(sleeper));
+}
+
+TEST(ChildProcess, KeepsAFewShortLinesOfAFloodAndIsNeverBlockedByIt) {
+  ChildOptions options;
+  options.deadline = 30s;
+  options.keep = KeptLines{5, 10};
+  // 20 MB on each output, far more than a pipe holds.
+  const ChildRun run = runChild({"/bin/sh", "-c",
+                                 "yes 'request id is court-laser-7' | head -c 20000000; "
+                                 "yes 'a line of lp on its standard error' | head -c 20000000 >&2"},
+                                {}, options);
+  EXPECT_EQ(run.status, 0) << run.failure;
+  const std::string line = "request id\n";
+  EXPECT_EQ(run.output, line + line + line + line + line);
+  EXPECT_EQ(run.errors, "a line of \na line of \na line of \na line of \na line of \n");
+}
+
+TEST(ChildProcess, AFileSizeLimitIsSaidAsSuch) {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit small{4096, limit.rlim_max};
+  // The child meets the limit with SIGXFSZ at its default, as a shell leaves
+  // it; the input it is given would meet it too.
+  setrlimit(RLIMIT_FSIZE, &small);
+  const ChildRun killed = runChild({"/bin/sh", "-c", "exec head -c 100000 /dev/zero"}, {}, 10s);
+  const ChildRun given = runChild({"/bin/cat"}, std::string(100000, 'x'), 10s);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_EQ(killed.status, std::nullopt);
+  EXPECT_EQ(killed.failure, kFileSizeLimitReached);
+  EXPECT_EQ(given.failure, kFileSizeLimitReached);
 }
 
 }  // namespace
