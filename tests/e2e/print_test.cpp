@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "print_support.h"
 #include "printout.h"
 #include "pty_session.h"
 #include "waiting_places.h"
@@ -22,36 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kCtrlP = "\x10";
-constexpr int kBottomRow = 24;
-
-class Folder {
- public:
-  Folder() {
-    char name[] = "/tmp/quellmark-print-e2e-XXXXXX";
-    path_ = fs::canonical(mkdtemp(name)).string();
-  }
-  ~Folder() {
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(path_);
-  }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::vector<std::string> names() const {
-    std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(path_)) {
-      found.push_back(entry.path().filename().string());
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-  }
-
- private:
-  std::string path_;
-};
-
 // The screen's 25 rows as the terminal shows them; row 24 as the page has
 // it, whatever notice is over it now.
 std::vector<std::string> screenRows(const PtySession& session, const std::string& bottomRow) {
@@ -59,13 +30,6 @@ std::vector<std::string> screenRows(const PtySession& session, const std::string
   for (int row = 0; row < kBottomRow; ++row) rows.push_back(session.rowText(row));
   rows.push_back(bottomRow);
   return rows;
-}
-
-std::string contentsOf(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 std::string repeated(std::string_view glyph, int times) {
@@ -83,28 +47,6 @@ bool isDefaultName(const std::string& name) {
     if (pattern[at] == '#' ? !digit : name[at] != pattern[at]) return false;
   }
   return true;
-}
-
-::testing::AssertionResult printed(PtySession& session, int screen) {
-  const std::string notice = "Printed screen " + std::to_string(screen) + " to ";
-  if (session.waitForTextAt(kBottomRow, 0, notice)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "no notice of print " << screen << "\n"
-                                       << session.screenText() << session.errorOutput();
-}
-
-::testing::AssertionResult endsWithStatus(PtySession& session, int status) {
-  const auto exit = session.waitForExit();
-  if (!exit) return ::testing::AssertionFailure() << "still running\n" << session.screenText();
-  if (exit->code == status) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << "status " << exit->code << " signal " << exit->signal << "\n"
-         << session.errorOutput();
-}
-
-Options printingInto(const Folder& folder) {
-  Options options;
-  options.arguments = {"--print-to", folder.path()};
-  return options;
 }
 
 TEST(Printing, MenuAndCaptionOnOneSheetLineForLineOnTheGrid) {

@@ -1,0 +1,43 @@
+// What the printer's end-to-end tests share: a folder of their own to print
+// into, the print key, and waits for a print's notice and for the end.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pty_session.h"
+
+namespace quellmark::e2e {
+
+constexpr std::string_view kCtrlP = "\x10";
+constexpr int kBottomRow = 24;
+
+// A folder under /tmp, removed with all it holds, even made read-only.
+class Folder {
+ public:
+  Folder();
+  ~Folder();
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+
+  const std::string& path() const { return path_; }
+  // The names in it, sorted.
+  std::vector<std::string> names() const;
+
+ private:
+  std::string path_;
+};
+
+std::string contentsOf(const std::string& path);
+
+// The notice of the print of this screen, on the bottom row.
+::testing::AssertionResult printed(PtySession& session, int screen);
+::testing::AssertionResult endsWithStatus(PtySession& session, int status);
+
+// The program's options for printing into the folder.
+Options printingInto(const Folder& folder);
+
+}  // namespace quellmark::e2e
