@@ -50,6 +50,19 @@ TEST_F(PaperFolder, ABurstIsOnePrintOfEachCopyInOrder) {
   EXPECT_EQ(lines, (std::vector<std::string>{"FIRST", "FIRST", "FIRST", "SECOND"}));
 }
 
+TEST_F(PaperFolder, AFilePutAtThePrintoutsNameSendsTheNextPrintToANewOne) {
+  PdfPaper paper(PrintTarget{folder_, "caption.pdf"}, PDF_HELPER);
+  ASSERT_TRUE(paper.print(pageSaying("FIRST"), 1, {}).printed);
+  std::filesystem::remove(folder_ + "/caption.pdf");
+  std::filesystem::create_symlink("/etc/passwd", folder_ + "/caption.pdf");
+  const PrintReport moved = paper.print(pageSaying("SECOND"), 1, {});
+  EXPECT_EQ(moved.notice, "Printed screen 2 to caption-2.pdf, as caption.pdf is no longer it");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_ + "/caption.pdf"));
+  EXPECT_EQ(
+      e2e::filledLines(e2e::popplerSays("pdftotext", {"-layout"}, folder_ + "/caption-2.pdf")),
+      (std::vector<std::string>{"FIRST", "SECOND"}));
+}
+
 TEST_F(PaperFolder, AStopGivesUpThePrintAndTheFileKeepsTheEarlierOnes) {
   PdfPaper paper(PrintTarget{folder_, "caption.pdf"}, PDF_HELPER);
   ASSERT_TRUE(paper.print(pageSaying("FIRST"), 1, {}).printed);
