@@ -131,12 +131,12 @@ TEST(PrintBurst, AFileSizeLimitFromARealShellFailsAPrintAndTheSessionGoesOn) {
   Options options;
   // bash leaves SIGXFSZ at its default, which ends the process.
   options.program = "/bin/bash";
-  options.arguments = {"-c", "ulimit -f 60 && exec \"$0\" --print-to \"$1\"", kQuellmark,
+  options.arguments = {"-c", "ulimit -f 24 && exec \"$0\" --print-to \"$1\"", kQuellmark,
                        folder.path()};
   PtySession session(options);
   ASSERT_TRUE(reach(session, Waiting::kMainMenu));
   int made = 0;
-  for (; made < 60; ++made) {
+  for (; made < 200; ++made) {
     const int bells = session.bells();
     session.send(kCtrlP);
     const std::string next = "Printed screen " + std::to_string(made + 1) + " to ";
@@ -149,7 +149,8 @@ TEST(PrintBurst, AFileSizeLimitFromARealShellFailsAPrintAndTheSessionGoesOn) {
       break;
     }
   }
-  ASSERT_LT(made, 60) << "60 KiB holds far fewer prints";
+  ASSERT_LT(made, 200) << "24 KiB holds far fewer prints";
+  std::printf("measured: ulimit -f 24: %d prints made before the limit\n", made);
   EXPECT_TRUE(session.rowText(kBottomRow)
                   .starts_with("Print failed: the file-size limit (ulimit -f) was reached"))
       << session.rowText(kBottomRow);

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,20 +44,49 @@ class Descriptor {
   int fd_;
 };
 
-// A file in memory: the child's input, and its outputs when they are kept
-// whole, need no pipe, so no side can block the other.
-bool fill(int fd, std::string_view bytes) {
-  const FileSizeLimitAsError limit;
-  while (!bytes.empty()) {
-    const ssize_t written = write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+// The child's input, given as it reads: through a socket, so that a child
+// that ends without reading it all gives an error, never SIGPIPE, which the
+// program would take for a stop; and not through a file, which a file-size
+// limit would cut short.
+class Input {
+ public:
+  explicit Input(std::string_view bytes) : left_(bytes) {
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
+    ours_.reset(ends[0]);
+    child_.reset(ends[1]);
+    fcntl(ours_.get(), F_SETFL, O_NONBLOCK);
   }
-  return lseek(fd, 0, SEEK_SET) == 0;
-}
+
+  bool ready() const { return ours_.get() >= 0; }
+  int childEnd() const { return child_.get(); }
+  void childStarted() {
+    child_.reset();
+    if (left_.empty()) ours_.reset();
+  }
+  // The socket to wait on while input is left; -1 when all is given.
+  int socket() const { return ours_.get(); }
+
+  // Gives what the child takes now; the end of the input once all is given,
+  // or once the child takes no more.
+  void give() {
+    for (;;) {
+      const ssize_t sent = send(ours_.get(), left_.data(), left_.size(), MSG_NOSIGNAL);
+      if (sent < 0 && errno == EINTR) continue;
+      if (sent < 0 && errno == EAGAIN) return;
+      if (sent > 0) left_.remove_prefix(static_cast<std::size_t>(sent));
+      if (sent <= 0 || left_.empty()) {
+        ours_.reset();
+        return;
+      }
+    }
+  }
+
+ private:
+  std::string_view left_;
+  Descriptor ours_;
+  Descriptor child_;
+};
 
 std::string contentsOf(int fd) {
   std::string bytes;
@@ -199,17 +229,16 @@ pid_t spawn(const std::vector<std::string>& argv, int in, const Output& out, con
 ChildRun runChild(const std::vector<std::string>& argv, std::string_view input,
                   const ChildOptions& options) {
   ChildRun run;
-  const Descriptor in(memfd_create("quellmark", MFD_CLOEXEC));
+  Input in(input);
   Output out(options.keep);
   Output err(options.keep);
-  if (in.get() < 0 || !out.ready() || !err.ready() || !fill(in.get(), input)) {
-    run.failure = errno == EFBIG
-                      ? std::string(kFileSizeLimitReached)
-                      : std::string("cannot make its input and output: ") + std::strerror(errno);
+  if (!in.ready() || !out.ready() || !err.ready()) {
+    run.failure = std::string("cannot make its input and output: ") + std::strerror(errno);
     return run;
   }
-  const pid_t pid = spawn(argv, in.get(), out, err, options, run.failure);
+  const pid_t pid = spawn(argv, in.childEnd(), out, err, options, run.failure);
   if (pid < 0) return run;
+  in.childStarted();
   out.childStarted();
   err.childStarted();
   // glibc declares pidfd_open without C linkage in some versions.
@@ -233,12 +262,13 @@ ChildRun runChild(const std::vector<std::string>& argv, std::string_view input,
     auto wake = end;
     if (!slowSaid) wake = std::min(wake, start + *options.slowAfter);
     if (ended.get() < 0) wake = std::min(wake, now + kLookAgain);
-    pollfd fds[4] = {{ended.get(), POLLIN, 0},
+    pollfd fds[5] = {{ended.get(), POLLIN, 0},
                      {options.stop.fd, POLLIN, 0},
                      {out.pipe(), POLLIN, 0},
-                     {err.pipe(), POLLIN, 0}};
+                     {err.pipe(), POLLIN, 0},
+                     {in.socket(), POLLOUT, 0}};
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(wake - now);
-    if (poll(fds, 4, static_cast<int>(left.count())) < 0 && errno != EINTR) {
+    if (poll(fds, 5, static_cast<int>(left.count())) < 0 && errno != EINTR) {
       // Cannot watch it: wait for it without a deadline.
       while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
       }
@@ -252,6 +282,7 @@ ChildRun runChild(const std::vector<std::string>& argv, std::string_view input,
     }
     if (fds[2].revents != 0) out.drain();
     if (fds[3].revents != 0) err.drain();
+    if (fds[4].revents != 0) in.give();
   }
   // What it wrote last; a pipe a child of its own still holds is not waited
   // for.

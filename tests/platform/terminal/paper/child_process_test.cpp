@@ -149,19 +149,27 @@ TEST(ChildProcess, KeepsAFewShortLinesOfAFloodAndIsNeverBlockedByIt) {
   EXPECT_EQ(run.errors, "a line of \na line of \na line of \na line of \na line of \n");
 }
 
-TEST(ChildProcess, AFileSizeLimitIsSaidAsSuch) {
+TEST(ChildProcess, AFileSizeLimitIsSaidAsSuchAndLimitsOnlyWhatIsWritten) {
   rlimit limit{};
   getrlimit(RLIMIT_FSIZE, &limit);
   const rlimit small{4096, limit.rlim_max};
   // The child meets the limit with SIGXFSZ at its default, as a shell leaves
-  // it; the input it is given would meet it too.
+  // it. The input it is given is no file: a limit of the files written does
+  // not cut it short.
   setrlimit(RLIMIT_FSIZE, &small);
   const ChildRun killed = runChild({"/bin/sh", "-c", "exec head -c 100000 /dev/zero"}, {}, 10s);
-  const ChildRun given = runChild({"/bin/cat"}, std::string(100000, 'x'), 10s);
+  const ChildRun counted = runChild({"wc", "-c"}, std::string(100000, 'x'), 10s, true);
   setrlimit(RLIMIT_FSIZE, &limit);
   EXPECT_EQ(killed.status, std::nullopt);
   EXPECT_EQ(killed.failure, kFileSizeLimitReached);
-  EXPECT_EQ(given.failure, kFileSizeLimitReached);
+  EXPECT_EQ(counted.status, 0) << counted.failure;
+  EXPECT_EQ(counted.output, "100000\n");
+}
+
+TEST(ChildProcess, AProgramThatReadsNoneOfItsInputEndsAsItChose) {
+  // 1 MB is more than a socket holds: the rest cannot be given.
+  const ChildRun run = runChild({"/bin/sh", "-c", "exit 4"}, std::string(1 << 20, 'x'), 10s);
+  EXPECT_EQ(run.status, 4) << run.failure;
 }
 
 }  // namespace
