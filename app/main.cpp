@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/printout/printout_ending.h"
+#include "app/program_run.h"
 #include "command_line.h"
-#include "pdf_paper.h"
-#include "printable.h"
-#include "printout_ending.h"
-#include "program_run.h"
-#include "terminal_signals.h"
-#include "terminfo_terminal.h"
+#include "terminal/paper/pdf_paper.h"
+#include "terminal/terminfo/terminal_signals.h"
+#include "terminal/terminfo/terminfo_terminal.h"
+#include "text/printable.h"
 
 int main(int argc, char** argv) {
   using namespace quellmark;
@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quellmark: %s\n", printable(*reason).c_str());
     return kNoTerminalStatus;
   }
-  warnOfMissingPrintService(print);
+  const HandOver handOver{print.toPrintService, print.destination};
+  warnOfMissingPrintService(handOver);
   // From before the terminal is taken until the process ends, so that no
   // signal (a hang-up's second one) ends it while it hands the printout on.
   SignalWatch stopSignals;
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
   NotedPaper notedPaper(paper);
   const ProgramOutcome outcome =
       runProgram([] { return std::make_unique<TerminfoTerminal>(); }, notedPaper);
-  if (const auto printout = finishPrintout(paper, print, stopSignals)) {
+  if (const auto printout = finishPrintout(paper, handOver, stopSignals)) {
     std::fprintf(stderr, "quellmark: %s\n", printout->c_str());
   }
   return finishProcess(outcome);

@@ -1,4 +1,4 @@
-#include "program_run.h"
+#include "app/program_run.h"
 
 #include <algorithm>
 #include <csignal>
@@ -6,11 +6,11 @@
 #include <exception>
 #include <stdexcept>
 
-#include "machine.h"
-#include "main_loop.h"
-#include "pc.h"
-#include "printable.h"
-#include "program_exit.h"
+#include "app/main_loop.h"
+#include "console/program_exit.h"
+#include "machine/machine.h"
+#include "pc/pc.h"
+#include "text/printable.h"
 
 namespace quellmark {
 

@@ -12,12 +12,12 @@
 #include <memory>
 #include <stdexcept>
 
-#include "bios_keys.h"
-#include "pdf_paper.h"
-#include "printout_ending.h"
-#include "program_run.h"
-#include "terminal_signals.h"
-#include "terminfo_terminal.h"
+#include "app/printout/printout_ending.h"
+#include "app/program_run.h"
+#include "terminal/interface/bios_keys.h"
+#include "terminal/paper/pdf_paper.h"
+#include "terminal/terminfo/terminal_signals.h"
+#include "terminal/terminfo/terminfo_terminal.h"
 
 namespace {
 
@@ -81,13 +81,11 @@ int main() {
   if (signal == nullptr) return 98;
   const int crashSignal = std::atoi(signal);
   SignalWatch stopSignals;
-  PrintOptions print;
-  print.target = *printTargetFor(std::nullopt).target;
-  PdfPaper paper(print.target, PDF_HELPER);
+  PdfPaper paper(*printTargetFor(std::nullopt).target, PDF_HELPER);
   NotedPaper notedPaper(paper);
   const ProgramOutcome outcome = runProgram(
       [crashSignal] { return std::make_unique<CrashingTerminal>(crashSignal); }, notedPaper);
-  if (const auto printout = finishPrintout(paper, print, stopSignals)) {
+  if (const auto printout = finishPrintout(paper, HandOver{}, stopSignals)) {
     std::fprintf(stderr, "quellmark: %s\n", printout->c_str());
   }
   return finishProcess(outcome);

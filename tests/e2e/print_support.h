@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "pty_session.h"
+#include "harness/pty/pty_session.h"
 
 namespace quellmark::e2e {
+
+using namespace harness;
 
 constexpr std::string_view kCtrlP = "\x10";
 constexpr int kBottomRow = 24;

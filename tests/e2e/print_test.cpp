@@ -13,9 +13,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "harness/printout/printout.h"
+#include "harness/pty/pty_session.h"
 #include "print_support.h"
-#include "printout.h"
-#include "pty_session.h"
 #include "waiting_places.h"
 
 namespace quellmark::e2e {

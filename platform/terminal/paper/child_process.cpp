@@ -1,4 +1,4 @@
-#include "child_process.h"
+#include "terminal/paper/child_process.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -13,7 +13,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "file_size_limit.h"
+#include "terminal/paper/file_size_limit.h"
 
 extern char** environ;
 

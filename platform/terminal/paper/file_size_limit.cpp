@@ -1,4 +1,4 @@
-#include "file_size_limit.h"
+#include "terminal/paper/file_size_limit.h"
 
 namespace quellmark {
 

@@ -1,4 +1,4 @@
-#include "print_file.h"
+#include "terminal/paper/print_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "file_size_limit.h"
+#include "terminal/paper/file_size_limit.h"
 
 namespace quellmark {
 

@@ -1,6 +1,6 @@
 // Outside text in a message: what the user's locale cannot show is written
 // in octal, byte by byte; what would hide itself, by name; the rest as it is.
-#include "printable.h"
+#include "text/printable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Other programs run to their end: argument vector, input given, outputs
 // kept, a process group of their own, killed past their deadline.
-#include "child_process.h"
+#include "terminal/paper/child_process.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -12,7 +12,7 @@
 #include <sstream>
 #include <thread>
 
-#include "file_size_limit.h"
+#include "terminal/paper/file_size_limit.h"
 
 namespace quellmark {
 namespace {

@@ -1,7 +1,7 @@
 // The printer's paper at each print: a burst of prints made at once, the
 // count of prints asked for and made, a stop that gives up, and a notice
 // that keeps its reason within the bottom row.
-#include "pdf_paper.h"
+#include "terminal/paper/pdf_paper.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,8 +10,8 @@
 
 #include <filesystem>
 
-#include "printout.h"
-#include "utf8.h"
+#include "harness/printout/printout.h"
+#include "terminal/codec/utf8.h"
 
 namespace quellmark {
 namespace {
@@ -46,7 +46,8 @@ TEST_F(PaperFolder, ABurstIsOnePrintOfEachCopyInOrder) {
   EXPECT_EQ(paper.asked(), 4);
   EXPECT_EQ(paper.printed(), 4);
   EXPECT_EQ(paper.lastFailure(), std::nullopt);
-  const auto lines = e2e::filledLines(e2e::popplerSays("pdftotext", {"-layout"}, *paper.file()));
+  const auto lines =
+      harness::filledLines(harness::popplerSays("pdftotext", {"-layout"}, *paper.file()));
   EXPECT_EQ(lines, (std::vector<std::string>{"FIRST", "FIRST", "FIRST", "SECOND"}));
 }
 
@@ -58,9 +59,9 @@ TEST_F(PaperFolder, AFilePutAtThePrintoutsNameSendsTheNextPrintToANewOne) {
   const PrintReport moved = paper.print(pageSaying("SECOND"), 1, {});
   EXPECT_EQ(moved.notice, "Printed screen 2 to caption-2.pdf, as caption.pdf is no longer it");
   EXPECT_TRUE(std::filesystem::is_symlink(folder_ + "/caption.pdf"));
-  EXPECT_EQ(
-      e2e::filledLines(e2e::popplerSays("pdftotext", {"-layout"}, folder_ + "/caption-2.pdf")),
-      (std::vector<std::string>{"FIRST", "SECOND"}));
+  EXPECT_EQ(harness::filledLines(
+                harness::popplerSays("pdftotext", {"-layout"}, folder_ + "/caption-2.pdf")),
+            (std::vector<std::string>{"FIRST", "SECOND"}));
 }
 
 TEST_F(PaperFolder, AStopGivesUpThePrintAndTheFileKeepsTheEarlierOnes) {
@@ -78,7 +79,7 @@ TEST_F(PaperFolder, AStopGivesUpThePrintAndTheFileKeepsTheEarlierOnes) {
   EXPECT_EQ(paper.asked(), 501);
   EXPECT_EQ(paper.printed(), 1);
   EXPECT_EQ(paper.lastFailure(), "stopped");
-  EXPECT_EQ(e2e::filledLines(e2e::popplerSays("pdftotext", {"-layout"}, *paper.file())),
+  EXPECT_EQ(harness::filledLines(harness::popplerSays("pdftotext", {"-layout"}, *paper.file())),
             std::vector<std::string>{"FIRST"});
 }
 

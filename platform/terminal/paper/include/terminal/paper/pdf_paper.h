@@ -1,0 +1,45 @@
+// The printer's paper: each print laid out by the line printer and the
+// whole printout written again as one PDF file, by a helper program run at
+// each print (once for a burst of them), so that the PDF's libraries are
+// never loaded into the program and cost nothing until the first print.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "terminal/interface/printer.h"
+#include "terminal/paper/line_printer.h"
+#include "terminal/paper/print_file.h"
+
+namespace quellmark {
+
+// The helper's place beside the running program: installed, or in the
+// build folder next to it.
+std::string pdfHelperBesideProgram();
+
+class PdfPaper : public Printer {
+ public:
+  PdfPaper(PrintTarget target, std::string helper);
+
+  PrintReport print(const VideoPage& page, int copies, const StopWatch& stop) override;
+
+  // The printout's file, once a print has made it.
+  const std::optional<std::string>& file() const { return file_.path(); }
+  // The prints asked for, those the file holds, and why the last one asked
+  // for failed, if it did.
+  int asked() const { return asked_; }
+  int printed() const { return printed_; }
+  const std::optional<std::string>& lastFailure() const { return lastFailure_; }
+
+ private:
+  PrintReport failed(const std::string& reason);
+
+  LinePrinter printer_;
+  PrintFile file_;
+  std::string helper_;
+  int asked_ = 0;
+  int printed_ = 0;
+  std::optional<std::string> lastFailure_;
+};
+
+}  // namespace quellmark
