@@ -358,5 +358,50 @@ TEST(PrintNames, ATerminalTypeThatHoldsAnEscapeIsShownInOctal) {
   EXPECT_EQ(session.errorOutput(), "quellmark: unknown terminal type \"\\033]0;owned\\007\"\n");
 }
 
+// After the rename that brings the printout up to date, its folder is
+// synced, so that a crash of the machine right after a print keeps it.
+TEST(PrintFolder, IsSyncedAfterEachRename) {
+  Folder folder;
+  const std::string trace =
+      folder.path() + "/../" + fs::path(folder.path()).filename().string() + ".strace";
+  Options options;
+  options.program = "/usr/bin/strace";
+  options.arguments = {"-f",         "-qq", "-e",       "trace=rename,openat,fsync",
+                       "-o",         trace, kQuellmark, "--print-to",
+                       folder.path()};
+  if (!fs::exists(options.program)) GTEST_SKIP() << "strace is not installed";
+  PtySession session(options);
+  if (!reach(session, Waiting::kMainMenu)) {
+    fs::remove(trace);
+    GTEST_SKIP() << "strace cannot trace here: " << session.errorOutput();
+  }
+  session.send(kCtrlP);
+  ASSERT_TRUE(printed(session, 1));
+  session.send("\x1b");
+  ASSERT_TRUE(endsWithStatus(session, 0));
+  std::ifstream lines(trace);
+  // rename(".../.quellmark-print-XXXXXX", ".../quellmark-....pdf") = 0, then
+  // openat(..., "FOLDER", O_RDONLY|O_DIRECTORY...) = FD, then fsync(FD) = 0.
+  bool renamed = false;
+  std::string folderFd;
+  bool synced = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("rename(\"" + folder.path() + "/.quellmark-print-") != std::string::npos &&
+        line.ends_with("= 0")) {
+      renamed = true;
+    } else if (renamed &&
+               line.find("openat(AT_FDCWD, \"" + folder.path() + "\", ") != std::string::npos &&
+               line.find("O_DIRECTORY") != std::string::npos) {
+      folderFd = line.substr(line.rfind("= ") + 2);
+    } else if (!folderFd.empty() && line.find("fsync(" + folderFd + ")") != std::string::npos &&
+               line.ends_with("= 0")) {
+      synced = true;
+    }
+  }
+  fs::remove(trace);
+  EXPECT_TRUE(renamed);
+  EXPECT_TRUE(synced) << "the folder, opened as " << folderFd;
+}
+
 }  // namespace
 }  // namespace quellmark::e2e
