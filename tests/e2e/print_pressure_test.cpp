@@ -362,8 +362,7 @@ TEST(PrintNames, ATerminalTypeThatHoldsAnEscapeIsShownInOctal) {
 // synced, so that a crash of the machine right after a print keeps it.
 TEST(PrintFolder, IsSyncedAfterEachRename) {
   Folder folder;
-  const std::string trace =
-      folder.path() + "/../" + fs::path(folder.path()).filename().string() + ".strace";
+  const std::string trace = folder.path() + "/strace.log";
   Options options;
   options.program = "/usr/bin/strace";
   options.arguments = {"-f",         "-qq", "-e",       "trace=rename,openat,fsync",
@@ -372,7 +371,6 @@ TEST(PrintFolder, IsSyncedAfterEachRename) {
   if (!fs::exists(options.program)) GTEST_SKIP() << "strace is not installed";
   PtySession session(options);
   if (!reach(session, Waiting::kMainMenu)) {
-    fs::remove(trace);
     GTEST_SKIP() << "strace cannot trace here: " << session.errorOutput();
   }
   session.send(kCtrlP);
@@ -398,7 +396,6 @@ TEST(PrintFolder, IsSyncedAfterEachRename) {
       synced = true;
     }
   }
-  fs::remove(trace);
   EXPECT_TRUE(renamed);
   EXPECT_TRUE(synced) << "the folder, opened as " << folderFd;
 }
