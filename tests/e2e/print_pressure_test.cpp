@@ -368,6 +368,8 @@ TEST(PrintFolder, IsSyncedAfterEachRename) {
   options.arguments = {"-f",         "-qq", "-e",       "trace=rename,openat,fsync",
                        "-o",         trace, kQuellmark, "--print-to",
                        folder.path()};
+  // The sanitizers' leak check cannot run under a tracer.
+  options.environment.emplace_back("ASAN_OPTIONS", "detect_leaks=0");
   if (!fs::exists(options.program)) GTEST_SKIP() << "strace is not installed";
   PtySession session(options);
   if (!reach(session, Waiting::kMainMenu)) {
