@@ -1,9 +1,11 @@
 // The process entry: answers the command line, checks the terminal, runs the
-// program on it with the printer's paper, tells where the printout went and
-// ends the process as the run ended.
+// program on it with the printer's paper, tells where the printout went,
+// held until a key where asked, and ends the process as the run ended.
 #include <cstdio>
 #include <memory>
+#include <optional>
 
+#include "app/end_hold.h"
 #include "app/printout/printout_ending.h"
 #include "app/program_run.h"
 #include "command_line.h"
@@ -19,19 +21,24 @@ int main(int argc, char** argv) {
   if (const auto reason = TerminfoTerminal::unusableReason()) {
     // It may quote TERM, which is anyone's text.
     std::fprintf(stderr, "quellmark: %s\n", printable(*reason).c_str());
+    if (print.holdEndLine) holdUntilKey();
     return kNoTerminalStatus;
   }
-  const HandOver handOver{print.toPrintService, print.destination};
+  const HandOver handOver{print.toPrintService, print.destination, print.holdEndLine};
   warnOfMissingPrintService(handOver);
-  // From before the terminal is taken until the process ends, so that no
-  // signal (a hang-up's second one) ends it while it hands the printout on.
-  SignalWatch stopSignals;
+  // From before the terminal is taken until the printout is handed on, so
+  // that no signal (a hang-up's second one) ends the process meanwhile.
+  std::optional<SignalWatch> stopSignals(std::in_place);
   PdfPaper paper(print.target, pdfHelperBesideProgram());
   NotedPaper notedPaper(paper);
   const ProgramOutcome outcome =
       runProgram([] { return std::make_unique<TerminfoTerminal>(); }, notedPaper);
-  if (const auto printout = finishPrintout(paper, handOver, stopSignals)) {
-    std::fprintf(stderr, "quellmark: %s\n", printout->c_str());
-  }
-  return finishProcess(outcome);
+  const auto printout = finishPrintout(paper, handOver, *stopSignals);
+  // The held line waits for a key, which a signal must still be able to end.
+  stopSignals.reset();
+  if (printout) std::fprintf(stderr, "quellmark: %s\n", printout->c_str());
+  const bool saidSomething = printout || !outcome.message.empty();
+  const int status = finishProcess(outcome);
+  if (saidSomething && print.holdEndLine && canHoldEndLine(outcome)) holdUntilKey();
+  return status;
 }

@@ -42,7 +42,14 @@ void warnOfMissingPrintService(const HandOver& handOver) {
 
 std::optional<std::string> finishPrintout(const PdfPaper& paper, const HandOver& handOver,
                                           SignalWatch& watch) {
-  if (!paper.file()) return std::nullopt;
+  if (!paper.file()) {
+    // From a shell the failure was seen on the screen; a held line says it
+    // again where the window would otherwise close on it.
+    if (handOver.holdEndLine && paper.lastFailure()) {
+      return "nothing was printed: " + printable(*paper.lastFailure());
+    }
+    return std::nullopt;
+  }
   const std::string file = printable(*paper.file());
   if (!handOver.toPrintService) return printoutIsIn(paper);
   const std::string printer =

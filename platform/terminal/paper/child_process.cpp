@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 #include "terminal/paper/file_size_limit.h"
@@ -304,6 +305,14 @@ ChildRun runChild(const std::vector<std::string>& argv, std::string_view input,
   options.deadline = deadline;
   options.searchPath = searchPath;
   return runChild(argv, input, options);
+}
+
+std::optional<std::string> ownFolder() {
+  char self[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (length <= 0) return std::nullopt;
+  const std::string program(self, static_cast<std::size_t>(length));
+  return program.substr(0, program.rfind('/') + 1);
 }
 
 }  // namespace quellmark

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <chrono>
-#include <climits>
 #include <ctime>
 
 #include "terminal/codec/cp437.h"
@@ -82,14 +81,11 @@ std::string fitted(const std::string& notice, const std::string& path) {
 }  // namespace
 
 std::string pdfHelperBesideProgram() {
-  char self[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (length <= 0) return kHelperName;
-  const std::string program(self, static_cast<std::size_t>(length));
-  const std::string folder = program.substr(0, program.rfind('/') + 1);
-  const std::string installed = folder + QUELLMARK_PDF_HELPER_FROM_PROGRAM;
+  const auto folder = ownFolder();
+  if (!folder) return kHelperName;
+  const std::string installed = *folder + QUELLMARK_PDF_HELPER_FROM_PROGRAM;
   if (access(installed.c_str(), X_OK) == 0) return installed;
-  return folder + kHelperName;
+  return *folder + kHelperName;
 }
 
 PdfPaper::PdfPaper(PrintTarget target, std::string helper)

@@ -27,6 +27,10 @@ struct ChildRun {
   std::string errors;
 };
 
+// The folder this process's own executable is in, with its final slash,
+// from /proc/self/exe: where the programs shipped beside it are.
+std::optional<std::string> ownFolder();
+
 // How much of each output is kept when it is read through a pipe as it
 // comes: the first lines, each cut to a length; the rest is read and
 // dropped, so that the program never blocks on a full pipe.

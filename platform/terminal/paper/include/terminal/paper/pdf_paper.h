@@ -25,10 +25,10 @@ class PdfPaper : public Printer {
 
   // The printout's file, once a print has made it.
   const std::optional<std::string>& file() const { return file_.path(); }
-  // The prints asked for, those the file holds, and why the last one asked
-  // for failed, if it did.
+  // The prints asked for, and those the file holds.
   int asked() const { return asked_; }
   int printed() const { return printed_; }
+  // Why the latest print failed; none once a print has gone through.
   const std::optional<std::string>& lastFailure() const { return lastFailure_; }
 
  private:
