@@ -2,6 +2,7 @@
 // kept, a process group of their own, killed past their deadline.
 #include "terminal/paper/child_process.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -67,40 +68,57 @@ bool isRunning(pid_t pid) {
   return stat && field != "Z";
 }
 
-// A pipe to wake the wait with, and a stop that is asked once written to.
+// A pipe to wake the wait with, as the signal watch's is, and whether a
+// stop has been asked; asking empties the pipe of its wake-ups.
 class StopAsker {
  public:
-  StopAsker() { EXPECT_EQ(pipe(ends_), 0); }
+  StopAsker() { EXPECT_EQ(pipe2(ends_, O_NONBLOCK), 0); }
   ~StopAsker() {
     close(ends_[0]);
     close(ends_[1]);
   }
   StopWatch watch() {
-    return {ends_[0], [this] { return asked_.load(); }};
+    return {ends_[0], [this] {
+              char wakes[16];
+              while (read(ends_[0], wakes, sizeof wakes) > 0) {
+              }
+              return stop_.load();
+            }};
   }
-  void askAfter(std::chrono::milliseconds delay) {
+  // Wakes the wait after the delay, with a stop or, as a resize would,
+  // without one.
+  void wakeAfter(std::chrono::milliseconds delay, bool stop) {
     std::this_thread::sleep_for(delay);
-    asked_ = true;
+    stop_ = stop;
     EXPECT_EQ(write(ends_[1], "", 1), 1);
   }
 
  private:
   int ends_[2];
-  std::atomic<bool> asked_{false};
+  std::atomic<bool> stop_{false};
 };
 
-TEST(ChildProcess, AStopOnlyMayHaveComeLeavesItRunning) {
+std::chrono::microseconds processorTime() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+TEST(ChildProcess, AWakeWithoutAStopLeavesItRunningAndTheWaitIdle) {
   StopAsker asker;
   ChildOptions options;
   options.deadline = 30s;
-  const StopWatch woken = asker.watch();
-  // Woken, yet no stop is asked: a resize would do that.
-  options.stop = {woken.fd, [] { return false; }};
-  std::thread ask([&] { asker.askAfter(10ms); });
-  const ChildRun run = runChild({"/bin/sh", "-c", "sleep 0.2; echo done"}, {}, options);
-  ask.join();
+  options.stop = asker.watch();
+  options.keep = KeptLines{5, 200};
+  std::thread wake([&] { asker.wakeAfter(10ms, false); });
+  const auto before = processorTime();
+  const ChildRun run = runChild({"/bin/sh", "-c", "sleep 0.3; echo done"}, {}, options);
+  const auto used = processorTime() - before;
+  wake.join();
   EXPECT_EQ(run.status, 0) << run.failure;
   EXPECT_EQ(run.output, "done\n");
+  EXPECT_LT(used, 100ms) << "the wait spins";
 }
 
 TEST(ChildProcess, AStopEndsItsWholeProcessGroupAtOnce) {
@@ -108,7 +126,7 @@ TEST(ChildProcess, AStopEndsItsWholeProcessGroupAtOnce) {
   ChildOptions options;
   options.deadline = 30s;
   options.stop = asker.watch();
-  std::thread ask([&] { asker.askAfter(300ms); });
+  std::thread ask([&] { asker.wakeAfter(300ms, true); });
   char name[] = "/tmp/quellmark-child-XXXXXX";
   const int fd = mkstemp(name);
   ASSERT_GE(fd, 0);
