@@ -261,8 +261,10 @@ TEST_F(StandInLp, TwoHangUpsFiveMillisecondsApartNeverStopTheHandOver) {
 }
 
 TEST_F(StandInLp, ASlowLpIsSaidWithinASecondAndCtrlCEndsItsGroupAndKeepsTheFile) {
-  writeLp("echo $$ > '" + spooled("lp.pid") + "'\nsleep 30 &\necho $! > '" + spooled("sleep.pid") +
-          "'\nwait\n");
+  // lp notes its number and its session's (the sixth field of its stat),
+  // then waits on a child of its own.
+  writeLp("echo $$ > '" + spooled("lp.pid") + "'\ncut -d' ' -f6 /proc/$$/stat > '" +
+          spooled("lp.sid") + "'\nsleep 30 &\necho $! > '" + spooled("sleep.pid") + "'\nwait\n");
   PtySession session(printingWithLp());
   ASSERT_TRUE(reach(session, Waiting::kMainMenu));
   session.send(kCtrlP);
@@ -288,6 +290,8 @@ TEST_F(StandInLp, ASlowLpIsSaidWithinASecondAndCtrlCEndsItsGroupAndKeepsTheFile)
                 "printer; it is kept in " +
                 file + "\n");
   EXPECT_EQ(pagesOf(file), pagesLine(1));
+  EXPECT_EQ(contentsOf(spooled("lp.sid")), contentsOf(spooled("lp.pid")))
+      << "lp leads a session of its own, which the terminal's hang-up leaves alone";
   for (const char* name : {"lp.pid", "sleep.pid"}) {
     const pid_t pid = std::stoi(contentsOf(spooled(name)));
     bool gone = false;
