@@ -1,5 +1,5 @@
-// What the printer's end-to-end tests share: a folder of their own to print
-// into, the print key, and waits for a print's notice and for the end.
+// What the printer's end-to-end tests share: the print key, a file's
+// contents, and waits for a print's notice and for the end.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "folder.h"
 #include "harness/pty/pty_session.h"
 
 namespace quellmark::e2e {
@@ -16,22 +17,6 @@ using namespace harness;
 
 constexpr std::string_view kCtrlP = "\x10";
 constexpr int kBottomRow = 24;
-
-// A folder under /tmp, removed with all it holds, even made read-only.
-class Folder {
- public:
-  Folder();
-  ~Folder();
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-
-  const std::string& path() const { return path_; }
-  // The names in it, sorted.
-  std::vector<std::string> names() const;
-
- private:
-  std::string path_;
-};
 
 std::string contentsOf(const std::string& path);
 

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "folder.h"
 #include "harness/printout/printout.h"
 #include "harness/pty/pty_session.h"
 #include "print_support.h"
