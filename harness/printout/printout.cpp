@@ -133,6 +133,16 @@ std::vector<std::vector<std::string>> withoutFooters(std::vector<std::vector<std
   return sheets;
 }
 
+std::vector<std::string> printedLines(const std::string& file) {
+  std::vector<std::string> lines;
+  for (const auto& sheet : withoutFooters(gridOf(file).sheets)) {
+    for (const std::string& line : sheet) {
+      for (std::string& filled : filledLines(line)) lines.push_back(std::move(filled));
+    }
+  }
+  return lines;
+}
+
 std::vector<std::vector<std::string>> sheetsOfScreens(
     const std::vector<std::vector<std::string>>& screens) {
   std::vector<std::vector<std::string>> sheets;

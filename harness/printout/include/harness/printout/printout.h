@@ -33,6 +33,10 @@ Grid gridOf(const std::string& file);
 // printed screens fill.
 std::vector<std::vector<std::string>> withoutFooters(std::vector<std::vector<std::string>> sheets);
 
+// The lines that hold more than blanks (as filledLines gives them) of every
+// sheet, each sheet's footer left out: what the prints put on paper.
+std::vector<std::string> printedLines(const std::string& file);
+
 // The printout's sheets that the screens' rows fill, each row on the line
 // printer's line: two screens a sheet, from line 4.
 std::vector<std::vector<std::string>> sheetsOfScreens(
