@@ -21,17 +21,22 @@ namespace {
 
 std::string usage() {
   return std::string(
-             "Usage: quellmark [--print-to PATH] [--printer[=DESTINATION]]\n"
+             "Usage: quellmark [--linear] [--print-to PATH] [--printer[=DESTINATION]]\n"
              "       quellmark --calculate [--json | --csv] [F1 ... F8]\n"
              "       quellmark --help | --version\n"
              "Works out weekly child-support orders under the Indiana child support\n"
              "guidelines, full screen in a terminal of at least 80 columns and 25 rows.\n"
              "Ctrl-P, or the terminal's Print key, prints the screen into a PDF file.\n"
+             "With --linear, or by itself on a terminal that cannot move its cursor\n"
+             "(TERM=dumb), the screens are told a line at a time, for screen readers\n"
+             "and braille displays; standard input and output may then be pipes.\n"
              "\n"
              "The schedule and formulas are the ones the DOS program carried, written for\n"
              "the Indiana guidelines of about 1989, not today's, and not checked against\n"
              "the official text: an order made today needs the current guidelines.\n"
              "\n"
+             "  --linear                 tell the screens a line at a time and read\n"
+             "                           lines; /help lists the words it takes\n"
              "  --print-to PATH          print into this file, or into this folder, not\n"
              "                           into quellmark-DATE-TIME.pdf in the current one\n"
              "  --printer[=DESTINATION]  at the end, hand the printout to lp for the\n"
@@ -116,7 +121,8 @@ Taken takePrintOption(int argc, char** argv, int& at, PrintOptions& print,
 
 }  // namespace
 
-std::optional<int> answerCommandLine(int argc, char** argv, PrintOptions& print) {
+std::optional<int> answerCommandLine(int argc, char** argv, ProgramOptions& options) {
+  PrintOptions& print = options.print;
   if (argc > 1 && argv[1] == calculate::kOption) {
     return calculate::run(std::span<char* const>(argv + 2, argc - 2));
   }
@@ -131,6 +137,8 @@ std::optional<int> answerCommandLine(int argc, char** argv, PrintOptions& print)
     if (taken == Taken::kTaken) continue;
     if (!optionsEnded && argument == "--") {
       optionsEnded = true;
+    } else if (!optionsEnded && argument == "--linear") {
+      options.linear = true;
     } else if (!optionsEnded && !flag && (argument == "--help" || argument == "--version")) {
       flag = argument;
     } else {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "command_line.h"
+#include "linear_terminal.h"
 #include "pdf_paper.h"
 #include "printout.h"
 #include "program_run.h"
@@ -12,16 +13,26 @@
 
 int main(int argc, char** argv) {
   using namespace quellmark;
-  PrintOptions print;
-  if (const auto answered = answerCommandLine(argc, argv, print)) return *answered;
-  if (const auto reason = TerminfoTerminal::unusableReason()) {
-    std::fprintf(stderr, "quellmark: %s\n", reason->c_str());
-    return kNoTerminalStatus;
+  ProgramOptions options;
+  if (const auto answered = answerCommandLine(argc, argv, options)) return *answered;
+  bool linear = options.linear;
+  if (!linear) {
+    if (const auto unusable = TerminfoTerminal::unusableReason()) {
+      // A terminal that only takes lines is served a line at a time.
+      if (!unusable->takesLines) {
+        std::fprintf(stderr, "quellmark: %s\n", unusable->reason.c_str());
+        return kNoTerminalStatus;
+      }
+      linear = true;
+    }
   }
-  PdfPaper paper(print.target, pdfHelperBesideProgram());
-  const ProgramOutcome outcome =
-      runProgram([] { return std::make_unique<TerminfoTerminal>(); }, paper);
-  if (const auto printout = finishPrintout(paper, print)) {
+  PdfPaper paper(options.print.target, pdfHelperBesideProgram());
+  const TerminalOpener openTerminal = [linear]() -> std::unique_ptr<Terminal> {
+    if (linear) return std::make_unique<LinearTerminal>();
+    return std::make_unique<TerminfoTerminal>();
+  };
+  const ProgramOutcome outcome = runProgram(openTerminal, paper);
+  if (const auto printout = finishPrintout(paper, options.print)) {
     std::fprintf(stderr, "quellmark: %s\n", printout->c_str());
   }
   return finishProcess(outcome);

@@ -45,8 +45,8 @@ class CrashingTerminal : public Terminal {
     terminal_.present(page, cursor);
   }
   bool showsPage() const override { return terminal_.showsPage(); }
-  void waitForKeys(std::deque<KeyCode>& queue) override {
-    terminal_.waitForKeys(queue);
+  void waitForKeys(std::deque<KeyCode>& queue, const Wait& wait) override {
+    terminal_.waitForKeys(queue, wait);
     check(queue);
   }
   bool pollKeys(std::deque<KeyCode>& queue) override {

@@ -1,5 +1,9 @@
 #include "utf8.h"
 
+#include <langinfo.h>
+
+#include <cstring>
+
 namespace quellmark::utf8 {
 
 void append(std::string& out, char32_t character) {
@@ -57,6 +61,11 @@ std::u32string decoded(std::string_view text) {
     text.remove_prefix(next.length);
   }
   return characters;
+}
+
+bool localeIsUtf8() {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
 }
 
 }  // namespace quellmark::utf8

@@ -24,4 +24,7 @@ Decoded decodeFirst(std::string_view bytes);
 // character becomes U+FFFD.
 std::u32string decoded(std::string_view text);
 
+// Whether the character type of the locale set now is UTF-8.
+bool localeIsUtf8();
+
 }  // namespace quellmark::utf8
