@@ -16,6 +16,9 @@ namespace quellmark::linear {
 // takes.
 struct Prompt {
   int row = -1;  // -1: the cursor is off the page
+  // The columns from..to-1 of the row that the prompt tells.
+  int from = 0;
+  int to = kScreenCols;
   std::string line;
 };
 Prompt promptFor(const VideoPage& page, const HardwareCursor& cursor, const Wait& wait);
@@ -38,7 +41,13 @@ class PageTeller {
   void forgetPrompt() { toldPrompt_.clear(); }
 
  private:
-  std::vector<std::string> changes(const VideoPage& page, bool whole, std::vector<int>& rows);
+  // Where a told line of the page was read from.
+  struct Place {
+    int row;
+    int from;
+    int to;
+  };
+  std::vector<std::string> changes(const VideoPage& page, bool whole, std::vector<Place>& places);
 
   std::vector<std::string> events_;
   // The page as the user was last told it: at power-on, blank.

@@ -9,10 +9,11 @@ namespace quellmark::linear {
 
 namespace {
 
-// A leader of dots this long, or a run of a form's empty cells this long,
-// is told as one blank.
+// A leader of dots this long is told as one blank.
 constexpr std::size_t kLeader = 4;
-constexpr std::size_t kFill = 2;
+// The fill of a form's empty cells, told as blanks: the form stores a typed
+// one as a blank too.
+constexpr char32_t kFill = U'_';
 
 bool isDrawing(char32_t ch) {
   // Box drawing and block elements: frames, shades, shadows' blocks.
@@ -66,7 +67,7 @@ std::string toldText(const VideoPage& page, int row, int from, int to) {
   from = std::clamp(from, 0, kScreenCols);
   to = std::clamp(to, from, kScreenCols);
   const std::u32string cells = shownRow(page, row).substr(from, to - from);
-  const std::u32string text = withoutRuns(withoutRuns(cells, U'.', kLeader), U'_', kFill);
+  const std::u32string text = withoutRuns(withoutRuns(cells, U'.', kLeader), kFill, 1);
   if (std::none_of(text.begin(), text.end(), isAlphanumeric)) return {};
   std::string told;
   bool blank = false;
@@ -82,7 +83,7 @@ std::string toldText(const VideoPage& page, int row, int from, int to) {
   return told;
 }
 
-std::string changedText(const VideoPage& before, const VideoPage& now, int row) {
+Changed changedText(const VideoPage& before, const VideoPage& now, int row) {
   const std::u32string was = shownRow(before, row);
   const std::u32string is = shownRow(now, row);
   int first = 0;
@@ -98,7 +99,7 @@ std::string changedText(const VideoPage& before, const VideoPage& now, int row) 
   if (is[last] != U' ') {
     while (last + 1 < kScreenCols && is[last + 1] != U' ') ++last;
   }
-  return toldText(now, row, first, last + 1);
+  return {toldText(now, row, first, last + 1), first, last + 1};
 }
 
 std::string forCharset(std::string_view text, bool utf8) {

@@ -1,7 +1,7 @@
 // How the PC's page reads aloud, a line at a time: the cells' characters
 // without what is only drawing (frames, shades, shadows and other cells shown
-// in their own background), leaders and runs of a form's fill told as one
-// blank, blanks squeezed, and a row with nothing to read in it dropped.
+// in their own background), leaders and a form's fill told as blanks,
+// blanks squeezed, and a row with nothing to read in it dropped.
 #pragma once
 
 #include <string>
@@ -20,8 +20,14 @@ char32_t toldCharacter(Cell cell);
 std::string toldText(const VideoPage& page, int row, int from, int to);
 
 // What a row shows now that it did not show before: the text from the first
-// changed cell to the last, widened to the whole of a word cut at either end.
-std::string changedText(const VideoPage& before, const VideoPage& now, int row);
+// changed cell to the last, widened to the whole of a word cut at either end,
+// and the columns from..to-1 it was read from.
+struct Changed {
+  std::string text;
+  int from = 0;
+  int to = 0;
+};
+Changed changedText(const VideoPage& before, const VideoPage& now, int row);
 
 }  // namespace quellmark::linear
 
