@@ -120,6 +120,8 @@ PtySession::PtySession(const Options& options) : state_(std::make_unique<State>(
   int outputEnds[2] = {-1, -1};
   if (pipe2(errorEnds, O_CLOEXEC) != 0) fail("pipe2");
   if (!options.stdoutIsTerminal && pipe2(outputEnds, O_CLOEXEC) != 0) fail("pipe2");
+  int inputEnds[2] = {-1, -1};
+  if (options.stdinText && pipe2(inputEnds, O_CLOEXEC) != 0) fail("pipe2");
   s.errorPipe = errorEnds[0];
   s.outputPipe = outputEnds[0];
 
@@ -146,7 +148,9 @@ PtySession::PtySession(const Options& options) : state_(std::make_unique<State>(
     // The first terminal opened becomes the controlling terminal.
     const int terminal = open(screen.slaveName.c_str(), O_RDWR);
     int input = terminal;
-    if (!options.stdinIsTerminal) {
+    if (options.stdinText) {
+      input = inputEnds[0];
+    } else if (!options.stdinIsTerminal) {
       input = open("/dev/null", O_RDONLY);
     } else if (options.stdinOnOtherTerminal) {
       input = open(inputName.c_str(), O_RDWR);
@@ -175,6 +179,15 @@ PtySession::PtySession(const Options& options) : state_(std::make_unique<State>(
   }
   close(errorEnds[1]);
   if (outputEnds[1] >= 0) close(outputEnds[1]);
+  if (options.stdinText) {
+    close(inputEnds[0]);
+    for (std::string_view text = *options.stdinText; !text.empty();) {
+      const ssize_t written = write(inputEnds[1], text.data(), text.size());
+      if (written < 0 && errno != EINTR) fail("write");
+      if (written > 0) text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    close(inputEnds[1]);
+  }
   // Readable once the program ends; glibc declares pidfd_open without C linkage.
   s.pidfd = static_cast<int>(syscall(SYS_pidfd_open, s.pid, 0));
   if (s.pidfd < 0) fail("pidfd_open");

@@ -105,8 +105,8 @@ void showHelp(std::string_view help) {
 // A wait in the field, with where its prompt and cells stand on the screen.
 Wait fieldWait(const WIFLD& field, const FieldEditor& editor) {
   const ScreenRect& in = field.wn->interior;
-  return {Wait::Kind::kField, in.top + field.row, in.left + field.col,
-          in.left + cellsColumn(field), editor.width};
+  return {Wait::Kind::kField, in.top + field.row, in.left + field.col, in.left + cellsColumn(field),
+          editor.width};
 }
 
 // Edits until a key ends the field, and returns that key.

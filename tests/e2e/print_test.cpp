@@ -15,6 +15,7 @@
 
 #include "printout.h"
 #include "pty_session.h"
+#include "temp_folder.h"
 #include "waiting_places.h"
 
 namespace quellmark::e2e {
@@ -24,33 +25,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kCtrlP = "\x10";
 constexpr int kBottomRow = 24;
-
-class Folder {
- public:
-  Folder() {
-    char name[] = "/tmp/quellmark-print-e2e-XXXXXX";
-    path_ = fs::canonical(mkdtemp(name)).string();
-  }
-  ~Folder() {
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(path_);
-  }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::vector<std::string> names() const {
-    std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(path_)) {
-      found.push_back(entry.path().filename().string());
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-  }
-
- private:
-  std::string path_;
-};
 
 // The screen's 25 rows as the terminal shows them; row 24 as the page has
 // it, whatever notice is over it now.

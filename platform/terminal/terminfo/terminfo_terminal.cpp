@@ -199,7 +199,8 @@ std::optional<TerminfoTerminal::Unusable> TerminfoTerminal::unusableReason() {
   int error = 0;
   if (setupterm(term, STDOUT_FILENO, &error) != OK) {
     // A hardcopy terminal takes lines, as a printer does.
-    if (error == 1) return Unusable{"the terminal type " + quoted + " is a hardcopy terminal", true};
+    if (error == 1)
+      return Unusable{"the terminal type " + quoted + " is a hardcopy terminal", true};
     return Unusable{"unknown terminal type " + quoted};
   }
   // A generic type ("unknown", "network") says nothing of the terminal it

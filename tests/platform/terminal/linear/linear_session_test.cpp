@@ -85,10 +85,10 @@ TEST(LinearFigures, TheScreensFiguresCharacterForCharacter) {
   for (int n = 0; n < kCases; ++n) {
     const int children = std::uniform_int_distribution<int>(0, 6)(random);
     const int withPayer = std::uniform_int_distribution<int>(-1, children)(random);
-    const std::vector<std::string> entries{
-        money(random, 2400), money(random, 150), money(random, 150),
-        money(random, 1600), money(random, 150), money(random, 150),
-        std::to_string(children), std::to_string(withPayer)};
+    const std::vector<std::string> entries{money(random, 2400),      money(random, 150),
+                                           money(random, 150),       money(random, 1600),
+                                           money(random, 150),       money(random, 150),
+                                           std::to_string(children), std::to_string(withPayer)};
     std::string name = "case";
     for (const std::string& entry : entries) name += " " + entry;
     const auto run = [&](bool toFullAnalysis) {
@@ -100,8 +100,8 @@ TEST(LinearFigures, TheScreensFiguresCharacterForCharacter) {
       return session;
     };
     auto session = run(false);
-    const bool note = harness::rowText(session->keys().waits().back().video, 20).find(
-                          "TYPE ANY KEY FOR FULL ANALYSIS.") != std::string::npos;
+    const bool note = harness::rowText(session->keys().waits().back().video, 20)
+                          .find("TYPE ANY KEY FOR FULL ANALYSIS.") != std::string::npos;
     expectFiguresTold(session->keys().waits().back(), name);
     if (note) {
       ++fullAnalyses;

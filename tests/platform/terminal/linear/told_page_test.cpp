@@ -40,8 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"FramesAndShadesDropped", "\xB0\xB0\xBA Title \xBA\xB0\xDB\xDC", "Title"},
         RowCase{"FormFillIsBlank", "filed: Del____ Day: __", "filed: Del Day:"},
         RowCase{"OnlyPunctuationIsNoLine", "*****************", ""},
-        RowCase{"OnlyALeaderIsNoLine", "  ..........  ", ""},
-        RowCase{"NothingIsNoLine", "", ""},
+        RowCase{"OnlyALeaderIsNoLine", "  ..........  ", ""}, RowCase{"NothingIsNoLine", "", ""},
         RowCase{"ByteZeroIsABlank", std::string("A\0B", 3), "A B"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
