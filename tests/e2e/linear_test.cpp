@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -231,6 +232,24 @@ TEST(LinearMode, AFullScreenTerminalStartsTheFullScreen) {
   ASSERT_TRUE(session.waitForTextAt(22, 33, " HIT ANY KEY")) << session.screenText();
   EXPECT_EQ(session.output().find("Linear mode"), std::string::npos);
   EXPECT_NE(session.output().find('\x1b'), std::string::npos);
+}
+
+TEST(LinearMode, AHangUpKeepsThePrintoutAndSaysWhereItIs) {
+  Folder folder;
+  Options options;
+  options.term = "dumb";
+  options.arguments = {"--print-to", folder.path()};
+  PtySession session(options);
+  ASSERT_TRUE(
+      session.waitFor([&] { return session.output().find("(any key)") != std::string::npos; }));
+  session.send("/print\r");
+  ASSERT_TRUE(session.waitFor([&] { return !folder.names().empty(); }));
+  session.hangUp();
+  const auto exit = session.waitForExit();
+  ASSERT_TRUE(exit.has_value());
+  EXPECT_EQ(exit->signal, SIGHUP);
+  EXPECT_NE(session.errorOutput().find("the printout is in " + onlyFile(folder)), std::string::npos)
+      << session.errorOutput();
 }
 
 TEST(LinearMode, TheEndOfInputEndsAsAHangUp) {
