@@ -43,10 +43,10 @@ done
 
 run --help
 [ "$status" -eq 0 ] || fail "--help: status $status"
-# The usage names the printer's options first, since they go with a run.
-[ "$(head -n 1 "$scratch/out")" = "Usage: quellmark [--print-to PATH] [--printer[=DESTINATION]]" ] ||
+# The usage names the options of a run first.
+[ "$(head -n 1 "$scratch/out")" = "Usage: quellmark [--linear] [--print-to PATH] [--printer[=DESTINATION]]" ] ||
   fail "--help begins '$(head -n 1 "$scratch/out")'"
-for option in --version --print-to --printer Ctrl-P; do
+for option in --version --linear --print-to --printer Ctrl-P; do
   grep -q -- "$option" "$scratch/out" || fail "--help does not mention $option"
 done
 grep -q "about 1989, not today's" "$scratch/out" || fail "--help does not say which guidelines"
@@ -131,6 +131,7 @@ refuse "quellmark: unexpected argument 'court'; try 'quellmark --help'" --printe
 refuse "quellmark: unexpected argument 'extra'; try 'quellmark --help'" \
   --print-to "$scratch" --help extra
 refuse "quellmark: unexpected argument '--printer'; try 'quellmark --help'" -- --printer
+refuse "quellmark: unexpected argument '--linear'; try 'quellmark --help'" -- --linear
 
 # Accepted, they lead on to the terminal checks.
 for options in "--print-to $scratch" "--print-to=$scratch/court.pdf --printer" \

@@ -3,8 +3,8 @@
 // is told as they show it.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -50,11 +50,16 @@ TEST(WaitKinds, EachWaitSaysWhatItTakes) {
 // The figures of a text, in order: a number with its sign, dollar and
 // percent signs.
 std::vector<std::string> figuresOf(const std::string& text) {
-  static const std::regex figure(R"([-+$]?[0-9][0-9.]*%?)");
+  const auto digit = [&](std::size_t at) { return at < text.size() && std::isdigit(text[at]); };
   std::vector<std::string> found;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), figure);
-       it != std::sregex_iterator(); ++it) {
-    found.push_back(it->str());
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const bool sign = text[at] == '-' || text[at] == '+' || text[at] == '$';
+    if (!digit(at) && !(sign && digit(at + 1))) continue;
+    std::size_t end = at + 1;
+    while (digit(end) || (end < text.size() && text[end] == '.')) ++end;
+    if (end < text.size() && text[end] == '%') ++end;
+    found.push_back(text.substr(at, end - at));
+    at = end - 1;
   }
   return found;
 }
@@ -69,6 +74,7 @@ void expectFiguresTold(const Frame& shown, const std::string& name) {
   for (const std::string& line : teller.atWait(shown.video, shown.cursor, shown.wait, true)) {
     told += line + "\n";
   }
+  EXPECT_GE(figuresOf(onPage).size(), 10u) << name << "\n" << onPage;
   EXPECT_EQ(figuresOf(told), figuresOf(onPage)) << name << "\n" << onPage << "---\n" << told;
 }
 
