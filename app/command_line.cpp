@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "calculate.h"
-#include "output_sink.h"
+#include "app/calculate/calculate.h"
+#include "app/calculate/output_sink.h"
+#include "app/program_run.h"
 #include "package_maintainer.h"
-#include "print_service.h"
-#include "printable.h"
-#include "program_run.h"
+#include "terminal/paper/print_service.h"
+#include "text/printable.h"
 
 namespace quellmark {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "print_file.h"
+#include "terminal/paper/print_file.h"
 
 namespace quellmark {
 

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/program_run.h"
 #include "command_line.h"
-#include "linear_terminal.h"
-#include "pdf_paper.h"
 #include "printout.h"
-#include "program_run.h"
-#include "terminfo_terminal.h"
+#include "terminal/linear/linear_terminal.h"
+#include "terminal/paper/pdf_paper.h"
+#include "terminal/terminfo/terminfo_terminal.h"
 
 int main(int argc, char** argv) {
   using namespace quellmark;

@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "print_service.h"
-#include "printable.h"
+#include "terminal/paper/print_service.h"
+#include "text/printable.h"
 
 namespace quellmark {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "command_line.h"
-#include "pdf_paper.h"
+#include "terminal/paper/pdf_paper.h"
 
 namespace quellmark {
 

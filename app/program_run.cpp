@@ -1,14 +1,14 @@
-#include "program_run.h"
+#include "app/program_run.h"
 
 #include <csignal>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
 
-#include "machine.h"
-#include "main_loop.h"
-#include "pc.h"
-#include "program_exit.h"
+#include "app/main_loop.h"
+#include "console/program_exit.h"
+#include "machine/machine.h"
+#include "pc/pc.h"
 
 namespace quellmark {
 

@@ -1,9 +1,9 @@
-#include "popup.h"
+#include "window/popup.h"
 
 #include <cctype>
 #include <cstring>
 
-#include "bios_keys.h"
+#include "terminal/interface/bios_keys.h"
 
 namespace quellmark {
 

@@ -7,20 +7,19 @@
 
 #include <algorithm>
 #include <csignal>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "printout.h"
-#include "pty_session.h"
+#include "harness/printout/printout.h"
+#include "harness/pty/pty_session.h"
 #include "temp_folder.h"
 
 namespace quellmark::e2e {
 namespace {
 
-namespace fs = std::filesystem;
+using namespace harness;
 
 // A transcript: lines told by the program, and lines typed ("> " first).
 struct Step {

@@ -13,8 +13,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "printout.h"
-#include "pty_session.h"
+#include "harness/printout/printout.h"
+#include "harness/pty/pty_session.h"
 #include "temp_folder.h"
 #include "waiting_places.h"
 

@@ -1,4 +1,4 @@
-#include "print_hint.h"
+#include "terminal/interface/print_hint.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "linear_terminal.h"
+#include "terminal/linear/linear_terminal.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "bios_keys.h"
-#include "page_teller.h"
-#include "terminal_output.h"
-#include "terminal_signals.h"
-#include "told_page.h"
-#include "typed_line.h"
-#include "utf8.h"
+#include "terminal/interface/bios_keys.h"
+#include "terminal/linear/page_teller.h"
+#include "terminal/io/terminal_output.h"
+#include "terminal/io/terminal_signals.h"
+#include "terminal/linear/told_page.h"
+#include "terminal/linear/typed_line.h"
+#include "terminal/codec/utf8.h"
 
 namespace quellmark {
 

@@ -1,9 +1,9 @@
-#include "page_teller.h"
+#include "terminal/linear/page_teller.h"
 
 #include <utility>
 
-#include "print_hint.h"
-#include "told_page.h"
+#include "terminal/interface/print_hint.h"
+#include "terminal/linear/told_page.h"
 
 namespace quellmark::linear {
 

@@ -1,9 +1,9 @@
-#include "told_page.h"
+#include "terminal/linear/told_page.h"
 
 #include <algorithm>
 
-#include "cp437.h"
-#include "utf8.h"
+#include "terminal/codec/cp437.h"
+#include "terminal/codec/utf8.h"
 
 namespace quellmark::linear {
 

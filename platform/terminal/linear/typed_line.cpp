@@ -1,4 +1,4 @@
-#include "typed_line.h"
+#include "terminal/linear/typed_line.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <deque>
 #include <string>
 
-#include "bios_keys.h"
-#include "key_decoder.h"
+#include "terminal/interface/bios_keys.h"
+#include "terminal/codec/key_decoder.h"
 
 namespace quellmark::linear {
 

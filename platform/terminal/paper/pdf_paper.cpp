@@ -1,4 +1,4 @@
-#include "pdf_paper.h"
+#include "terminal/paper/pdf_paper.h"
 
 #include <unistd.h>
 
@@ -7,9 +7,9 @@
 #include <climits>
 #include <ctime>
 
-#include "child_process.h"
-#include "cp437.h"
-#include "utf8.h"
+#include "terminal/codec/cp437.h"
+#include "terminal/codec/utf8.h"
+#include "terminal/paper/child_process.h"
 
 namespace quellmark {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "screen.h"
+#include "terminal/interface/screen.h"
 
 namespace quellmark::linear {
 

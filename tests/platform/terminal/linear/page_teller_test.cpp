@@ -1,6 +1,6 @@
 // What is told at each wait: what changed, then the prompt with what the
 // wait takes, told once; notices and refusals before them.
-#include "page_teller.h"
+#include "terminal/linear/page_teller.h"
 
 #include <gtest/gtest.h>
 

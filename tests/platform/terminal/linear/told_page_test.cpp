@@ -1,6 +1,6 @@
 // How a page reads as lines: what is only drawing is dropped, leaders and a
 // form's fill become blanks, and a row with nothing to read is no line.
-#include "told_page.h"
+#include "terminal/linear/told_page.h"
 
 #include <gtest/gtest.h>
 

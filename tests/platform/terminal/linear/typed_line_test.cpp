@@ -1,13 +1,13 @@
 // What a typed line gives the program: text as keys then Enter, one key
 // where one is waited for, the words for keys without a character.
-#include "typed_line.h"
+#include "terminal/linear/typed_line.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "bios_keys.h"
+#include "terminal/interface/bios_keys.h"
 
 namespace quellmark::linear {
 namespace {

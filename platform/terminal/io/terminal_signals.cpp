@@ -1,0 +1,189 @@
+#include "terminal/io/terminal_signals.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+namespace quellmark {
+
+namespace {
+
+// Handlers can only reach globals; there is one terminal per process.
+int pipeEnds[2] = {-1, -1};
+std::atomic<int> firstStop{0};
+std::atomic<bool> resized{false};
+std::atomic<bool> suspended{false};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+              "flags a signal handler may set");
+
+std::array<struct sigaction, NSIG> watchedBefore;
+std::vector<int> watched;
+
+// Every signal whose default action ends the process, but the faults.
+std::vector<int> stopSignals() {
+  std::vector<int> signals{SIGHUP,  SIGINT,  SIGQUIT, SIGTERM,   SIGUSR1,
+                           SIGUSR2, SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF,
+                           SIGXCPU, SIGXFSZ, SIGPWR,  SIGIO,     SIGSTKFLT};
+  for (int realTime = SIGRTMIN; realTime <= SIGRTMAX; ++realTime) signals.push_back(realTime);
+  return signals;
+}
+
+void noteSignal(int signal) {
+  const int savedErrno = errno;
+  if (signal == SIGWINCH) {
+    resized = true;
+  } else if (signal == SIGTSTP) {
+    suspended = true;
+  } else {
+    int none = 0;
+    firstStop.compare_exchange_strong(none, signal);
+  }
+  // A full pipe wakes the reader as well as one more byte would.
+  const char wake = 0;
+  [[maybe_unused]] const ssize_t written = write(pipeEnds[1], &wake, 1);
+  errno = savedErrno;
+}
+
+void watch(int signal) {
+  sigaction(signal, nullptr, &watchedBefore[signal]);
+  // A signal the program was started with ignored, as by nohup, stays
+  // ignored; a resize always matters.
+  if (signal != SIGWINCH && watchedBefore[signal].sa_handler == SIG_IGN) return;
+  struct sigaction action {};
+  action.sa_handler = noteSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(signal, &action, nullptr);
+  watched.push_back(signal);
+}
+
+// Terminal strings kept for a handler, which cannot allocate.
+struct HeldBytes {
+  std::array<char, 256> bytes;
+  std::size_t length = 0;
+  void hold(const std::string& text) {
+    length = std::min(text.size(), bytes.size());
+    std::memcpy(bytes.data(), text.data(), length);
+  }
+  std::string_view view() const { return {bytes.data(), length}; }
+};
+
+constexpr std::array<int, 7> kFaults{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+std::array<struct sigaction, kFaults.size()> faultBefore;
+
+// Everything the fault handler needs, ready before any fault.
+int crashFd = -1;
+termios crashModes;
+HeldBytes crashReset;
+
+void restoreOnFault(int signal) {
+  letOutputFlow(crashFd);
+  writeWithoutWaiting(crashFd, crashReset.view());
+  tcsetattr(crashFd, TCSANOW, &crashModes);
+  // The handler was installed to reset itself: this raise kills.
+  raise(signal);
+}
+
+}  // namespace
+
+void writeWithoutWaiting(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    // Even where the descriptor blocks, a terminal that takes output now
+    // takes at least some of it.
+    pollfd terminal{fd, POLLOUT, 0};
+    if (poll(&terminal, 1, 0) < 0 && errno == EINTR) continue;
+    if ((terminal.revents & POLLOUT) == 0) return;
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void letOutputFlow(int fd) {
+  // TCOON alone restarts only output that tcflow stopped, not Ctrl-S's;
+  // after TCOOFF it restarts either.
+  tcflow(fd, TCOOFF);
+  tcflow(fd, TCOON);
+}
+
+SignalWatch::SignalWatch() {
+  if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
+    throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
+  }
+  firstStop = 0;
+  resized = false;
+  suspended = false;
+  for (int signal : stopSignals()) watch(signal);
+  watch(SIGWINCH);
+  watch(SIGTSTP);
+}
+
+SignalWatch::~SignalWatch() {
+  for (int signal : watched) sigaction(signal, &watchedBefore[signal], nullptr);
+  watched.clear();
+  close(pipeEnds[0]);
+  close(pipeEnds[1]);
+  pipeEnds[0] = pipeEnds[1] = -1;
+}
+
+int SignalWatch::fd() const {
+  return pipeEnds[0];
+}
+
+void SignalWatch::drainWakeUps() {
+  char wakes[256];
+  while (read(pipeEnds[0], wakes, sizeof wakes) > 0) {
+  }
+}
+
+SignalWatch::Arrived SignalWatch::take() {
+  return {firstStop, resized.exchange(false), suspended.exchange(false)};
+}
+
+int SignalWatch::stopAsked() const {
+  return firstStop;
+}
+
+bool SignalWatch::suspendAsked() const {
+  return suspended;
+}
+
+void SignalWatch::stopUntilContinued() {
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  struct sigaction noted {};
+  sigaction(SIGTSTP, &stop, &noted);
+  raise(SIGTSTP);
+  sigaction(SIGTSTP, &noted, nullptr);
+}
+
+CrashGuard::CrashGuard(int terminalFd, const termios& modes, std::string reset) {
+  crashFd = terminalFd;
+  crashModes = modes;
+  crashReset.hold(reset);
+  struct sigaction action {};
+  action.sa_handler = restoreOnFault;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND | SA_NODEFER;
+  for (std::size_t i = 0; i < kFaults.size(); ++i) {
+    sigaction(kFaults[i], &action, &faultBefore[i]);
+  }
+}
+
+CrashGuard::~CrashGuard() {
+  for (std::size_t i = 0; i < kFaults.size(); ++i) {
+    sigaction(kFaults[i], &faultBefore[i], nullptr);
+  }
+}
+
+}  // namespace quellmark
