@@ -6,8 +6,8 @@
 #include <deque>
 #include <string>
 
-#include "terminal/interface/bios_keys.h"
 #include "terminal/codec/key_decoder.h"
+#include "terminal/interface/bios_keys.h"
 
 namespace quellmark::linear {
 

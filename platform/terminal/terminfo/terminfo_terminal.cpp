@@ -24,8 +24,8 @@
 #include "terminal/codec/key_decoder.h"
 #include "terminal/codec/utf8.h"
 #include "terminal/interface/bios_keys.h"
-#include "terminal/io/terminal_signals.h"
 #include "terminal/io/terminal_output.h"
+#include "terminal/io/terminal_signals.h"
 
 namespace quellmark {
 

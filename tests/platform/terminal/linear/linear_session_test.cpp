@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "harness/session/session.h"
 #include "terminal/interface/bios_keys.h"
 #include "terminal/linear/page_teller.h"
-#include "harness/session/session.h"
 
 namespace quellmark {
 namespace {
