@@ -60,8 +60,9 @@ struct LinearTerminal::State {
   // What has been read and not yet taken as a line.
   std::string input;
   bool inputEnded = false;
-  // The rest of a line cut at kLongestLine is being dropped.
-  bool cutting = false;
+  // The bytes of the line being read so far; past kLongestLine the rest of
+  // it is dropped.
+  std::size_t lineBytes = 0;
 
   void tell(const std::vector<std::string>& lines);
   void tell(std::string_view line) { tell(std::vector<std::string>{std::string(line)}); }
@@ -100,10 +101,12 @@ void LinearTerminal::State::readMore() {
     return;
   }
   for (const char byte : std::string_view(bytes, static_cast<std::size_t>(count))) {
-    if (byte == '\n') cutting = false;
-    if (cutting) continue;
+    if (byte == '\n') {
+      lineBytes = 0;
+    } else if (++lineBytes > kLongestLine) {
+      continue;
+    }
     input += byte;
-    if (byte != '\n' && input.size() - (input.rfind('\n') + 1) >= kLongestLine) cutting = true;
   }
 }
 
