@@ -12,7 +12,7 @@
 namespace quellmark {
 
 // The line for standard error that tells where the printout went; none
-// when nothing was printed.
+// when nothing was printed, or, held, why the latest print failed.
 std::optional<std::string> finishPrintout(const PdfPaper& paper, const PrintOptions& options);
 
 }  // namespace quellmark

@@ -18,6 +18,8 @@ struct ProgramOutcome {
   std::string message;
   // The signal that stopped the run, to end the process by; 0 for none.
   int signal = 0;
+  // The terminal went away under the run: nobody is left to read it.
+  bool terminalGone = false;
 };
 
 using TerminalOpener = std::function<std::unique_ptr<Terminal>()>;

@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
 """The linear presenter holds no text of any screen: no string literal of the
 screens, the main loop, the menus, the exit dialog or the window layer's
-prompts appears in its sources."""
+prompts and messages appears in its sources."""
 import pathlib
 import re
 import sys
 
 root = pathlib.Path(sys.argv[1])
-screen_sources = [*root.glob("screens/*.cpp"), *root.glob("app/*.cpp"),
-                  root / "platform/window/form.cpp"]
-presenter = sorted((root / "platform/terminal/linear").glob("*.[ch]*"))
+# The screens, the main loop, the main menu and exit dialog, the form's
+# accept prompt and the window layer's messages.
+screen_sources = [*root.glob("screens/*.cpp"),
+                  *(root / "app" / name for name in ("main_loop.cpp", "main_menu.cpp",
+                                                     "exit_dialog.cpp")),
+                  root / "platform/window/form.cpp", root / "platform/window/window.cpp"]
+presenter = sorted((root / "platform/terminal/linear").rglob("*.[ch]*"))
 literal = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 
 texts = set()

@@ -21,6 +21,10 @@ struct ChildRun {
   std::string errors;
 };
 
+// The folder this process's own executable is in, with its final slash,
+// from /proc/self/exe: where the programs shipped beside it are.
+std::optional<std::string> ownFolder();
+
 // argv[0] is the program's path, or with searchPath its name, looked up in
 // PATH.
 ChildRun runChild(const std::vector<std::string>& argv, std::string_view input,

@@ -25,12 +25,17 @@ class PdfPaper : public Printer {
 
   // The printout's file, once a print has made it.
   const std::optional<std::string>& file() const { return file_.path(); }
+  // Why the latest print failed; none once a print has gone through.
+  const std::optional<std::string>& lastFailure() const { return lastFailure_; }
 
  private:
+  PrintReport failed(std::string why);
+
   LinePrinter printer_;
   PrintFile file_;
   std::string helper_;
   int printed_ = 0;
+  std::optional<std::string> lastFailure_;
 };
 
 }  // namespace quellmark
