@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "folder.h"
 #include "harness/printout/printout.h"
 #include "harness/pty/pty_session.h"
-#include "temp_folder.h"
 
 namespace quellmark::e2e {
 namespace {

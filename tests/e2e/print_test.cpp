@@ -13,9 +13,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "folder.h"
 #include "harness/printout/printout.h"
 #include "harness/pty/pty_session.h"
-#include "temp_folder.h"
 #include "waiting_places.h"
 
 namespace quellmark::e2e {

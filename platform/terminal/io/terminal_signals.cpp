@@ -21,6 +21,7 @@ int pipeEnds[2] = {-1, -1};
 std::atomic<int> firstStop{0};
 std::atomic<bool> resized{false};
 std::atomic<bool> suspended{false};
+std::atomic<bool> continued{false};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
               "flags a signal handler may set");
 
@@ -42,6 +43,8 @@ void noteSignal(int signal) {
     resized = true;
   } else if (signal == SIGTSTP) {
     suspended = true;
+  } else if (signal == SIGCONT) {
+    continued = true;
   } else {
     int none = 0;
     firstStop.compare_exchange_strong(none, signal);
@@ -55,8 +58,9 @@ void noteSignal(int signal) {
 void watch(int signal) {
   sigaction(signal, nullptr, &watchedBefore[signal]);
   // A signal the program was started with ignored, as by nohup, stays
-  // ignored; a resize always matters.
-  if (signal != SIGWINCH && watchedBefore[signal].sa_handler == SIG_IGN) return;
+  // ignored; a resize and a going on always matter.
+  const bool alwaysMatters = signal == SIGWINCH || signal == SIGCONT;
+  if (!alwaysMatters && watchedBefore[signal].sa_handler == SIG_IGN) return;
   struct sigaction action {};
   action.sa_handler = noteSignal;
   sigemptyset(&action.sa_mask);
@@ -122,9 +126,11 @@ SignalWatch::SignalWatch() {
   firstStop = 0;
   resized = false;
   suspended = false;
+  continued = false;
   for (int signal : stopSignals()) watch(signal);
   watch(SIGWINCH);
   watch(SIGTSTP);
+  watch(SIGCONT);
 }
 
 SignalWatch::~SignalWatch() {
@@ -146,7 +152,7 @@ void SignalWatch::drainWakeUps() {
 }
 
 SignalWatch::Arrived SignalWatch::take() {
-  return {firstStop, resized.exchange(false), suspended.exchange(false)};
+  return {firstStop, resized.exchange(false), suspended.exchange(false), continued.exchange(false)};
 }
 
 int SignalWatch::stopAsked() const {
@@ -165,6 +171,8 @@ void SignalWatch::stopUntilContinued() {
   sigaction(SIGTSTP, &stop, &noted);
   raise(SIGTSTP);
   sigaction(SIGTSTP, &noted, nullptr);
+  // The SIGCONT that ended this stop was handled before raise returned.
+  continued = false;
 }
 
 CrashGuard::CrashGuard(int terminalFd, const termios& modes, std::string reset) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "terminal/interface/print_hint.h"
+#include "terminal/interface/printing_hint.h"
 #include "terminal/linear/told_page.h"
 
 namespace quellmark::linear {

@@ -99,11 +99,15 @@ TEST(PageTeller, AFieldsPromptDoesNotHideWhatChangedBesideIt) {
 
 TEST(PageTeller, AgainTellsTheWholePageAndThePrintHint) {
   PageTeller teller;
+  // The help screen on the quick calculation, as much of it as tells that
+  // it speaks of printing.
   VideoPage page{};
+  put(page, 1, 27, "QUICK CALCULATION SCREEN");
   put(page, 12, 0, "the DOS <shift><print screen> command.  If the combined");
   put(page, 23, 21, "TO RETURN TO PROGRAM INFORMATION MENU");
   const HardwareCursor end = at(23, 58);
-  const Lines first{"the DOS <shift><print screen> command. If the combined",
+  const Lines first{"QUICK CALCULATION SCREEN",
+                    "the DOS <shift><print screen> command. If the combined",
                     "(/print prints this page)", "TO RETURN TO PROGRAM INFORMATION MENU (any key)"};
   EXPECT_EQ(teller.atWait(page, end, Wait{}), first);
   EXPECT_EQ(teller.atWait(page, end, Wait{}, true), first);

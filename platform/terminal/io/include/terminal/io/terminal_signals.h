@@ -15,8 +15,8 @@ namespace quellmark {
 class SignalWatch {
  public:
   // Catches, until destroyed, every signal whose default ends the process
-  // (but the faults, CrashGuard's), SIGWINCH and SIGTSTP; those that were
-  // ignored at start stay ignored.
+  // (but the faults, CrashGuard's), SIGWINCH, SIGTSTP and SIGCONT; those
+  // that were ignored at start stay ignored, but a resize and a going on.
   SignalWatch();
   ~SignalWatch();
   SignalWatch(const SignalWatch&) = delete;
@@ -31,6 +31,9 @@ class SignalWatch {
     int stop = 0;  // the first signal that asked the program to stop
     bool resized = false;
     bool suspended = false;  // Ctrl-Z
+    // Going on after a stop from outside (SIGSTOP, or SIGTSTP where the
+    // watch did not see it), with the terminal as others left it.
+    bool continued = false;
   };
   // What arrived since the last call, and the stop ever since it came.
   Arrived take();
@@ -39,8 +42,8 @@ class SignalWatch {
   bool suspendAsked() const;
 
   // Stops the process as Ctrl-Z does without the watch, and returns once
-  // it goes on (fg). Where it cannot stop (an orphaned process group), it
-  // goes on at once.
+  // it goes on (fg), its going on taken. Where it cannot stop (an orphaned
+  // process group), it goes on at once.
   void stopUntilContinued();
 };
 

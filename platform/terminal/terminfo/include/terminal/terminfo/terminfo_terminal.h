@@ -19,7 +19,9 @@ class TerminfoTerminal : public Terminal {
     bool takesLines = false;
   };
   // Why this process cannot run on its standard input and output, if it
-  // cannot: not a terminal, TERM unset, unknown or too limited.
+  // cannot: not a terminal, TERM unset, unknown or too limited. Where it
+  // can, the terminal's entry stays loaded for the TerminfoTerminal made
+  // next, which then reads it no more.
   static std::optional<Unusable> unusableReason();
 
   // Takes over the terminal; the destructor gives it back as it was.

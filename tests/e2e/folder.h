@@ -1,4 +1,5 @@
-// A folder of its own for a test's files, removed with everything in it.
+// A folder of a test's own under /tmp, taken away with all it holds, even
+// where the test left it unwritable.
 #pragma once
 
 #include <string>
@@ -9,13 +10,12 @@ namespace quellmark::e2e {
 class Folder {
  public:
   Folder();
-  // Removes it, and what a test made unwritable in it too.
   ~Folder();
   Folder(const Folder&) = delete;
   Folder& operator=(const Folder&) = delete;
 
   const std::string& path() const { return path_; }
-  // The names in it, sorted.
+  // The names of what it holds, sorted.
   std::vector<std::string> names() const;
 
  private:

@@ -1,22 +1,28 @@
-#include "temp_folder.h"
+#include "folder.h"
 
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 namespace quellmark::e2e {
 
 namespace fs = std::filesystem;
 
 Folder::Folder() {
-  char name[] = "/tmp/quellmark-print-e2e-XXXXXX";
-  path_ = fs::canonical(mkdtemp(name)).string();
+  char name[] = "/tmp/quellmark-e2e-XXXXXX";
+  if (mkdtemp(name) == nullptr) {
+    throw std::system_error(errno, std::generic_category(), "cannot make a folder in /tmp");
+  }
+  path_ = fs::canonical(name).string();
 }
 
 Folder::~Folder() {
-  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add);
-  fs::remove_all(path_);
+  std::error_code ignored;
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::remove_all(path_, ignored);
 }
 
 std::vector<std::string> Folder::names() const {
