@@ -3,14 +3,17 @@
 // held until a key where asked, and ends the process as the run ended.
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/end_hold.h"
+#include "app/printout/printout_ending.h"
 #include "app/program_run.h"
 #include "command_line.h"
-#include "printout.h"
+#include "terminal/io/terminal_signals.h"
 #include "terminal/linear/linear_terminal.h"
 #include "terminal/paper/pdf_paper.h"
 #include "terminal/terminfo/terminfo_terminal.h"
+#include "text/printable.h"
 
 int main(int argc, char** argv) {
   using namespace quellmark;
@@ -22,20 +25,29 @@ int main(int argc, char** argv) {
     if (const auto unusable = TerminfoTerminal::unusableReason()) {
       // A terminal that only takes lines is served a line at a time.
       if (!unusable->takesLines) {
-        std::fprintf(stderr, "quellmark: %s\n", unusable->reason.c_str());
+        // It may quote TERM, which is anyone's text.
+        std::fprintf(stderr, "quellmark: %s\n", printable(unusable->reason).c_str());
         if (print.holdEndLine) holdUntilKey();
         return kNoTerminalStatus;
       }
       linear = true;
     }
   }
+  const HandOver handOver{print.toPrintService, print.destination, print.holdEndLine};
+  warnOfMissingPrintService(handOver);
+  // From before the terminal is taken until the printout is handed on, so
+  // that no signal (a hang-up's second one) ends the process meanwhile.
+  std::optional<SignalWatch> stopSignals(std::in_place);
   PdfPaper paper(print.target, pdfHelperBesideProgram());
+  NotedPaper notedPaper(paper);
   const TerminalOpener openTerminal = [linear]() -> std::unique_ptr<Terminal> {
     if (linear) return std::make_unique<LinearTerminal>();
     return std::make_unique<TerminfoTerminal>();
   };
-  const ProgramOutcome outcome = runProgram(openTerminal, paper);
-  const auto printout = finishPrintout(paper, print);
+  const ProgramOutcome outcome = runProgram(openTerminal, notedPaper);
+  const auto printout = finishPrintout(paper, handOver, *stopSignals);
+  // The held line waits for a key, which a signal must still be able to end.
+  stopSignals.reset();
   if (printout) std::fprintf(stderr, "quellmark: %s\n", printout->c_str());
   const bool saidSomething = printout || !outcome.message.empty();
   const int status = finishProcess(outcome);

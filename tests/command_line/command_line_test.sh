@@ -128,8 +128,11 @@ refuse "quellmark: cannot print to '$scratch/none/court.pdf': its folder does no
   --print-to "$scratch/none/court.pdf"
 refuse "quellmark: cannot print to '$scratch/none/': no such folder" --print-to="$scratch/none/"
 refuse "quellmark: cannot print to '': the path is empty" --print-to=
+long_name=$(printf 'x%.0s' $(seq 256))
+refuse "quellmark: cannot print to '$scratch/$long_name': the name is longer than its file system takes (255 bytes)" \
+  --print-to "$scratch/$long_name"
 refuse "quellmark: printer destination '-dcourt' refused: it begins with '-'" --printer=-dcourt
-refuse "quellmark: printer destination 'court?laser' refused: it holds a control character" \
+refuse "quellmark: printer destination 'court\\012laser' refused: it holds a control character" \
   $'--printer=court\nlaser'
 refuse "quellmark: printer destination '' refused: it names no destination" --printer=
 refuse "quellmark: unexpected argument 'court'; try 'quellmark --help'" --printer court

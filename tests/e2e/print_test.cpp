@@ -16,15 +16,13 @@
 #include "folder.h"
 #include "harness/printout/printout.h"
 #include "harness/pty/pty_session.h"
+#include "print_support.h"
 #include "waiting_places.h"
 
 namespace quellmark::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kCtrlP = "\x10";
-constexpr int kBottomRow = 24;
 
 // The screen's 25 rows as the terminal shows them; row 24 as the page has
 // it, whatever notice is over it now.
@@ -33,13 +31,6 @@ std::vector<std::string> screenRows(const PtySession& session, const std::string
   for (int row = 0; row < kBottomRow; ++row) rows.push_back(session.rowText(row));
   rows.push_back(bottomRow);
   return rows;
-}
-
-std::string contentsOf(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 std::string repeated(std::string_view glyph, int times) {
@@ -57,28 +48,6 @@ bool isDefaultName(const std::string& name) {
     if (pattern[at] == '#' ? !digit : name[at] != pattern[at]) return false;
   }
   return true;
-}
-
-::testing::AssertionResult printed(PtySession& session, int screen) {
-  const std::string notice = "Printed screen " + std::to_string(screen) + " to ";
-  if (session.waitForTextAt(kBottomRow, 0, notice)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "no notice of print " << screen << "\n"
-                                       << session.screenText() << session.errorOutput();
-}
-
-::testing::AssertionResult endsWithStatus(PtySession& session, int status) {
-  const auto exit = session.waitForExit();
-  if (!exit) return ::testing::AssertionFailure() << "still running\n" << session.screenText();
-  if (exit->code == status) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << "status " << exit->code << " signal " << exit->signal << "\n"
-         << session.errorOutput();
-}
-
-Options printingInto(const Folder& folder) {
-  Options options;
-  options.arguments = {"--print-to", folder.path()};
-  return options;
 }
 
 TEST(Printing, MenuAndCaptionOnOneSheetLineForLineOnTheGrid) {

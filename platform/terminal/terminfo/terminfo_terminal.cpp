@@ -313,6 +313,15 @@ void TerminfoTerminal::showNotice(std::string text) {
   state_->noticeEnds = Clock::now() + kNoticeTime;
 }
 
+StopWatch TerminfoTerminal::stopWatch() {
+  SignalWatch& signals = state_->signals;
+  // The wake-ups are only wake-ups: the next wait still acts on every flag.
+  return {signals.fd(), [&signals] {
+            signals.drainWakeUps();
+            return signals.stopAsked() != 0;
+          }};
+}
+
 VideoPage TerminfoTerminal::State::seen() {
   if (notice && Clock::now() >= noticeEnds) notice.reset();
   VideoPage shown = *page;

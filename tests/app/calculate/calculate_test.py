@@ -315,7 +315,7 @@ class FirstLine(unittest.TestCase):
         result = run(stdin=text)
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertTrue(result.stdout.decode().endswith(
-            "  id: 7\n  note: =HYPERLINK(\"x\"), ?[2J ok\n"), result.stdout)
+            "  id: 7\n  note: =HYPERLINK(\"x\"), \\033[2J ok\n"), result.stdout)
 
     def test_a_refused_header_ends_the_reading(self):
         result = run("--csv", stdin="Ncust,Med,Name\n600,20,x\n")

@@ -87,7 +87,7 @@ TEST(CaseLine, BadLinesAreToldWhatIsWrong) {
       // The first problem is told, however many follow.
       {"a b", "figure 1, \"a\"" + kWritePlainly},
       // A message stays one line, and a long field is cut.
-      {"6\x1b[2J0 20 10 400 10 0 2 0", "figure 1, \"6?[2J0\"" + kWritePlainly},
+      {"6\x1b[2J0 20 10 400 10 0 2 0", "figure 1, \"6\\033[2J0\"" + kWritePlainly},
       {"1234567890123456789012345678901234567890123 2 3 4 5 6 7 x",
        "figure 8, \"x\"" + kWritePlainly},
       {"1 x234567890123456789012345678901234567890123 3 4 5 6 7 8",

@@ -127,7 +127,7 @@ TEST(CaseReader, AHeaderThatMapsSomeOrOneTwiceIsRefusedWithTheNames) {
       {"Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,Name,name",
        "the header names the column \"name\" twice"},
       {"Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,Nom\xE9",
-       "the header's column \"Nom\xE9\" is not valid UTF-8"},
+       "the header's column \"Nom\\351\" is not valid UTF-8"},
   };
   for (const Refused& c : cases) {
     CaseReader reader;
@@ -219,6 +219,13 @@ TEST(CaseReader, TextsThatMayMeanAnotherNumberAreRefusedWithWhatToWrite) {
     EXPECT_EQ(row.kind, Kind::kBad) << line;
     std::string shown(c.field);
     if (shown.front() == '"') shown = shown.substr(1, shown.size() - 2);
+    // The spaces that hide themselves are shown by name.
+    for (const auto& [space, name] :
+         {std::pair{"\xC2\xA0", "<U+00A0>"}, std::pair{"\xE2\x80\x89", "<U+2009>"}}) {
+      if (const auto at = shown.find(space); at != std::string::npos) {
+        shown.replace(at, std::string_view(space).size(), name);
+      }
+    }
     EXPECT_EQ(row.problem, "figure 1, \"" + shown + "\", " + c.why) << line;
   }
 }

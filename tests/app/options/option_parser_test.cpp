@@ -70,7 +70,7 @@ TEST(OptionParser, ReadsAsGetoptLongDoes) {
       {{"-inf"}, "| !unknown option '-i' in '-inf'"},
       {{"-hx", "--csv"}, "help | !unknown option '-x' in '-hx'"},
       // The message shows what was typed, without its control characters.
-      {{"--a\x1b[2Jb"}, "| !unknown option '--a?[2Jb'"},
+      {{"--a\x1b[2Jb"}, "| !unknown option '--a\\033[2Jb'"},
   };
   for (const Case& c : cases) {
     std::string line;

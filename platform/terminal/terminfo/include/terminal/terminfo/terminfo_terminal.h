@@ -37,6 +37,7 @@ class TerminfoTerminal : public Terminal {
   void beep() override;
   void sleepFor(std::chrono::microseconds duration) override;
   void showNotice(std::string text) override;
+  StopWatch stopWatch() override;
 
  private:
   struct State;
