@@ -33,12 +33,13 @@ void ScriptedTerminal::typeAhead(std::initializer_list<KeyCode> keys) {
 }
 
 void ScriptedTerminal::present(const VideoPage& page, const HardwareCursor& cursor) {
-  frames_.push_back({page, cursor});
+  frames_.push_back({page, cursor, {}});
 }
 
-void ScriptedTerminal::waitForKeys(std::deque<KeyCode>& queue) {
+void ScriptedTerminal::waitForKeys(std::deque<KeyCode>& queue, const Wait& wait) {
   // The PC shows its page before it waits.
   waits_.push_back(frames_.empty() ? Frame{} : frames_.back());
+  waits_.back().wait = wait;
   if (script_.empty()) throw ScriptEnded{};
   queue.insert(queue.end(), script_.front().begin(), script_.front().end());
   script_.pop_front();
