@@ -89,6 +89,8 @@ struct PtySession::State {
   std::string piped;
   std::string errors;
   RepeatExpander repeats;
+  // The copies another user runs, kept while the program runs.
+  std::optional<ProgramForOtherUser> forOtherUser;
 
   // Reads whatever is ready, waiting at most the timeout; false when
   // nothing came.
@@ -124,16 +126,23 @@ PtySession::PtySession(const Options& options) : state_(std::make_unique<State>(
   s.outputPipe = outputEnds[0];
 
   // Everything the child needs, made before fork.
+  std::string program = options.program;
+  std::string suppressions = kLeakSuppressions;
+  if (options.user) {
+    s.forOtherUser.emplace(program);
+    program = s.forOtherUser->program();
+    suppressions = s.forOtherUser->leakSuppressions();
+  }
   std::vector<std::string> environment;
   if (options.term) environment.push_back("TERM=" + *options.term);
   environment.push_back("LC_ALL=" + options.locale);
   // For a build with the sanitizers: what ncurses never frees is no leak of ours.
-  environment.push_back("LSAN_OPTIONS=suppressions=" LSAN_SUPPRESSIONS ":print_suppressions=0");
+  environment.push_back("LSAN_OPTIONS=suppressions=" + suppressions + ":print_suppressions=0");
   for (const auto& [name, value] : options.environment) environment.push_back(name + "=" + value);
   std::vector<char*> envp;
   for (std::string& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
-  std::vector<std::string> words{options.program};
+  std::vector<std::string> words{program};
   words.insert(words.end(), options.arguments.begin(), options.arguments.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
@@ -161,8 +170,8 @@ PtySession::PtySession(const Options& options) : state_(std::make_unique<State>(
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
     if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) _exit(126);
-    if (options.user && (setgroups(0, nullptr) != 0 || setgid(options.user->second) != 0 ||
-                         setuid(options.user->first) != 0)) {
+    if (options.user && (setgroups(0, nullptr) != 0 || setgid(options.user->gid) != 0 ||
+                         setuid(options.user->uid) != 0)) {
       _exit(126);
     }
     for (int signal = 1; signal < NSIG; ++signal) std::signal(signal, SIG_DFL);

@@ -230,7 +230,10 @@ TEST(Printing, IntoAFolderThatIsNotWritableBeepsSaysWhyAndGoesOn) {
                                      fs::perms::others_read | fs::perms::others_exec);
   Options options = printingInto(folder);
   // Root may write anywhere: the program runs as nobody then.
-  if (geteuid() == 0) options.user = {65534, 65534};
+  if (geteuid() == 0) {
+    if (const auto why = whyNotRunnableBy(kNobody, options.program)) GTEST_SKIP() << *why;
+    options.user = kNobody;
+  }
   PtySession session(options);
   ASSERT_TRUE(reach(session, Waiting::kMainMenu));
   const int bells = session.bells();
