@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "calculate.h"
-#include "output_sink.h"
+#include "app/calculate/calculate.h"
+#include "app/calculate/output_sink.h"
+#include "app/program_run.h"
 #include "package_maintainer.h"
-#include "print_service.h"
-#include "printable.h"
-#include "program_run.h"
+#include "terminal/paper/print_service.h"
+#include "text/printable.h"
 
 namespace quellmark {
 
@@ -21,7 +21,7 @@ namespace {
 
 std::string usage() {
   return std::string(
-             "Usage: quellmark [--print-to PATH] [--printer[=DESTINATION]]\n"
+             "Usage: quellmark [--print-to PATH] [--printer[=DESTINATION]] [--hold]\n"
              "       quellmark --calculate [--json | --csv] [F1 ... F8]\n"
              "       quellmark --help | --version\n"
              "Works out weekly child-support orders under the Indiana child support\n"
@@ -37,6 +37,8 @@ std::string usage() {
              "  --printer[=DESTINATION]  at the end, hand the printout to lp for the\n"
              "                           default printer or DESTINATION, and remove the\n"
              "                           file once lp has taken it\n"
+             "  --hold                   when the run printed, a print failed or the run\n"
+             "                           failed, keep what it says until a key is pressed\n"
              "  --help                   show this help and exit\n"
              "  --version                show the version and exit\n"
              "  --                       end the options\n"
@@ -50,7 +52,10 @@ std::string usage() {
              "  --json       with --calculate: one JSON object a case (JSON Lines)\n"
              "  --csv        with --calculate: one CSV row a case, under one header\n"
              "\n"
-             "Without --calculate, --help or --version the program starts.\n"
+             "Without --calculate, --help or --version the program starts; it prints\n"
+             "into the current folder. From the desktop menu, quellmark-desktop opens a\n"
+             "terminal window of 80x25 (sized by the terminal's own options) and starts\n"
+             "the program in it with --print-to the documents folder and --hold.\n"
              "See quellmark(1).\n"
              "Report bugs to the package's maintainer: ") +
          kPackageMaintainer + "\n";
@@ -93,6 +98,10 @@ Taken takePrintOption(int argc, char** argv, int& at, PrintOptions& print,
   }
   if (argument.starts_with("--print-to=")) {
     printTo = std::string(argument.substr(std::string_view("--print-to=").size()));
+    return Taken::kTaken;
+  }
+  if (argument == "--hold") {
+    print.holdEndLine = true;
     return Taken::kTaken;
   }
   if (argument == "--printer") {

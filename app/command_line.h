@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "print_file.h"
+#include "terminal/paper/print_file.h"
 
 namespace quellmark {
 
@@ -14,6 +14,10 @@ struct PrintOptions {
   PrintTarget target;
   bool toPrintService = false;
   std::optional<std::string> destination;  // lp's default one when none
+  // The lines that end a run which printed, or whose print failed, or
+  // which could not start or failed, stay until a key is pressed: the
+  // desktop launcher's window closes with the program.
+  bool holdEndLine = false;
 };
 
 // The exit status when the command line has been answered instead of the

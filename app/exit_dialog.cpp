@@ -1,10 +1,10 @@
-#include "exit_dialog.h"
+#include "app/exit_dialog.h"
 
 #include <cctype>
 
-#include "console.h"
-#include "program_exit.h"
-#include "window.h"
+#include "console/console.h"
+#include "console/program_exit.h"
+#include "window/window.h"
 
 namespace quellmark::m6 {
 

@@ -1,15 +1,15 @@
-#include "main_loop.h"
+#include "app/main_loop.h"
 
-#include "backdrop.h"
-#include "console.h"
-#include "exit_dialog.h"
-#include "info_menu.h"
-#include "main_menu.h"
-#include "program_exit.h"
-#include "program_information.h"
-#include "quick_calculation.h"
-#include "window.h"
-#include "worksheet.h"
+#include "app/exit_dialog.h"
+#include "app/main_menu.h"
+#include "console/console.h"
+#include "console/program_exit.h"
+#include "screens/backdrop.h"
+#include "screens/info_menu.h"
+#include "screens/program_information.h"
+#include "screens/quick_calculation.h"
+#include "screens/worksheet.h"
+#include "window/window.h"
 
 namespace quellmark::m6 {
 
@@ -42,8 +42,8 @@ OpeningWindows drawOpeningScreen() {
 
 }  // namespace
 
-std::array<pmenu*, 2> menuRecords() {
-  return {&intelc, &info};
+std::array<MenuRecord, 2> menuRecords() {
+  return {{{&intelc, &intelcAsLoaded}, {&info, &infoAsLoaded}}};
 }
 
 void main() {

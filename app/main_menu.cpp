@@ -1,8 +1,8 @@
-#include "main_menu.h"
+#include "app/main_menu.h"
 
 namespace quellmark::m6 {
 
-pmenu intelc = {
+const pmenu intelcAsLoaded = {
     nullptr,
     0,
     0,
@@ -18,5 +18,7 @@ pmenu intelc = {
         {99, 99, "", 99},
     },
 };
+
+pmenu intelc = intelcAsLoaded;
 
 }  // namespace quellmark::m6

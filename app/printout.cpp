@@ -5,13 +5,20 @@
 #include <cerrno>
 #include <cstring>
 
-#include "print_service.h"
-#include "printable.h"
+#include "terminal/paper/print_service.h"
+#include "text/printable.h"
 
 namespace quellmark {
 
 std::optional<std::string> finishPrintout(const PdfPaper& paper, const PrintOptions& options) {
-  if (!paper.file()) return std::nullopt;
+  if (!paper.file()) {
+    // From a shell the failure was seen on the screen; a held line says it
+    // again where the window would otherwise close on it.
+    if (options.holdEndLine && paper.lastFailure()) {
+      return "nothing was printed: " + printable(*paper.lastFailure());
+    }
+    return std::nullopt;
+  }
   const std::string file = printable(*paper.file());
   if (!options.toPrintService) return "the printout is in " + file;
   const std::string printer =

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "command_line.h"
-#include "pdf_paper.h"
+#include "terminal/paper/pdf_paper.h"
 
 namespace quellmark {
 
 // The line for standard error that tells where the printout went; none
-// when nothing was printed.
+// when nothing was printed, or, held, why the latest print failed.
 std::optional<std::string> finishPrintout(const PdfPaper& paper, const PrintOptions& options);
 
 }  // namespace quellmark

@@ -1,14 +1,14 @@
-#include "program_run.h"
+#include "app/program_run.h"
 
 #include <csignal>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
 
-#include "machine.h"
-#include "main_loop.h"
-#include "pc.h"
-#include "program_exit.h"
+#include "app/main_loop.h"
+#include "console/program_exit.h"
+#include "machine/machine.h"
+#include "pc/pc.h"
 
 namespace quellmark {
 
@@ -34,12 +34,12 @@ ProgramOutcome outcomeOf(const std::function<void()>& run) {
   try {
     run();
   } catch (const ProgramExit& exit) {
-    return {exit.status, exit.message, 0};
+    return {exit.status, exit.message, 0, false};
   } catch (const TerminalGone& gone) {
-    if (gone.signal == 0) return {kNoTerminalStatus, "the terminal has gone away\n", 0};
-    return {0, {}, gone.signal};
+    if (gone.signal == 0) return {kNoTerminalStatus, "the terminal has gone away\n", 0, true};
+    return {0, {}, gone.signal, false};
   } catch (const std::exception& error) {
-    return {kInternalErrorStatus, std::string("internal error: ") + error.what() + "\n", 0};
+    return {kInternalErrorStatus, std::string("internal error: ") + error.what() + "\n", 0, false};
   }
   return {};
 }

@@ -5,18 +5,18 @@
 #include <functional>
 #include <stdexcept>
 
-#include "process_status.h"
-#include "pty_session.h"
+#include "harness/pty/process_status.h"
+#include "harness/pty/pty_session.h"
 
 namespace quellmark::bench {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using e2e::contextSwitches;
-using e2e::cpuNanoseconds;
-using e2e::PtySession;
-using e2e::statusField;
+using harness::contextSwitches;
+using harness::cpuNanoseconds;
+using harness::PtySession;
+using harness::statusField;
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
@@ -75,7 +75,7 @@ void expect(bool shown, const Contender& contender, const std::string& what,
 
 Figures measure(const Contender& contender) {
   Figures figures;
-  e2e::Options options;
+  harness::Options options;
   options.program = contender.program;
   options.arguments = contender.arguments;
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "figures.h"
-#include "pty_session.h"
+#include "harness/pty/pty_session.h"
 #include "report.h"
 
 namespace {
@@ -67,7 +67,7 @@ void usage() {
 
 int main(int argc, char** argv) {
   int runs = 10;
-  std::string quellmarkPath = quellmark::e2e::kQuellmark;
+  std::string quellmarkPath = quellmark::harness::kQuellmark;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
       runs = std::atoi(argv[++i]);

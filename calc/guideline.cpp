@@ -1,4 +1,4 @@
-#include "guideline.h"
+#include "calc/guideline.h"
 
 #include <algorithm>
 #include <cmath>

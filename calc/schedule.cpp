@@ -1,4 +1,4 @@
-#include "schedule.h"
+#include "calc/schedule.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "shown_figures.h"
+#include "calc/shown_figures.h"
 
 #include <initializer_list>
 

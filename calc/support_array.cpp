@@ -1,6 +1,6 @@
 // The support schedule as printed in the guidelines, in dollars per week.
 // Columns: 0 to 6 children (6 for six or more); rows: combined weekly income.
-#include "schedule.h"
+#include "calc/schedule.h"
 
 namespace quellmark::calc {
 

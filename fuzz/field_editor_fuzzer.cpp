@@ -9,8 +9,8 @@
 #include <cstring>
 #include <span>
 
-#include "field_editor.h"
 #include "fuzz_keys.h"
+#include "window/field_editor.h"
 
 namespace {
 

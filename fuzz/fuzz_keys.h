@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "bios_keys.h"
+#include "terminal/interface/bios_keys.h"
 
 namespace quellmark::fuzz {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "number_reader.h"
+#include "text/number_reader.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "fuzz_keys.h"
-#include "session.h"
+#include "harness/session/session.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   quellmark::harness::Session session;

@@ -1,6 +1,6 @@
-#include "backdrop.h"
+#include "screens/backdrop.h"
 
-#include "window.h"
+#include "window/window.h"
 
 namespace quellmark::m6 {
 

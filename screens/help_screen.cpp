@@ -1,6 +1,6 @@
 #include "help_screen.h"
 
-#include "console.h"
+#include "console/console.h"
 
 namespace quellmark::m6 {
 

@@ -1,8 +1,8 @@
-#include "info_menu.h"
+#include "screens/info_menu.h"
 
 namespace quellmark::m6 {
 
-pmenu info = {
+const pmenu infoAsLoaded = {
     nullptr,
     0,
     0,
@@ -19,5 +19,7 @@ pmenu info = {
         {99, 99, "", 99},
     },
 };
+
+pmenu info = infoAsLoaded;
 
 }  // namespace quellmark::m6

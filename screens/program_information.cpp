@@ -1,10 +1,10 @@
-#include "program_information.h"
+#include "screens/program_information.h"
 
-#include "backdrop.h"
-#include "console.h"
+#include "console/console.h"
+#include "console/program_exit.h"
 #include "help_texts.h"
-#include "info_menu.h"
-#include "program_exit.h"
+#include "screens/backdrop.h"
+#include "screens/info_menu.h"
 
 namespace quellmark::m6 {
 

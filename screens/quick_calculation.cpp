@@ -1,12 +1,12 @@
-#include "quick_calculation.h"
+#include "screens/quick_calculation.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "console.h"
-#include "figure_text.h"
-#include "standard_input.h"
+#include "console/console.h"
+#include "console/standard_input.h"
+#include "text/figure_text.h"
 
 namespace quellmark::m6 {
 

@@ -1,11 +1,11 @@
-#include "worksheet.h"
+#include "screens/worksheet.h"
 
 #include <string>
 
-#include "backdrop.h"
-#include "console.h"
-#include "form.h"
-#include "program_exit.h"
+#include "console/console.h"
+#include "console/program_exit.h"
+#include "screens/backdrop.h"
+#include "window/form.h"
 
 namespace quellmark::m6 {
 

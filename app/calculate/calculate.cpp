@@ -1,4 +1,4 @@
-#include "calculate.h"
+#include "app/calculate/calculate.h"
 
 #include <unistd.h>
 
@@ -6,13 +6,13 @@
 #include <cstring>
 #include <string>
 
-#include "case_line.h"
+#include "app/calculate/case_line.h"
+#include "app/calculate/line_reader.h"
+#include "app/calculate/output_sink.h"
+#include "app/exit_status/exit_status.h"
+#include "calc/shown_figures.h"
 #include "case_output.h"
-#include "exit_status.h"
-#include "line_reader.h"
-#include "output_sink.h"
-#include "printable.h"
-#include "shown_figures.h"
+#include "text/printable.h"
 
 namespace quellmark::calculate {
 

@@ -1,11 +1,11 @@
-#include "case_line.h"
+#include "app/calculate/case_line.h"
 
 #include <array>
 #include <optional>
 #include <utility>
 
-#include "number_reader.h"
-#include "printable.h"
+#include "text/number_reader.h"
+#include "text/printable.h"
 
 namespace quellmark::calculate {
 

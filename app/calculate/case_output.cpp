@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "figure_text.h"
+#include "text/figure_text.h"
 
 namespace quellmark::calculate {
 

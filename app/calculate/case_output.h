@@ -2,9 +2,9 @@
 // text with the screens' labels, as JSON Lines, or as CSV.
 #pragma once
 
-#include "guideline.h"
-#include "output_sink.h"
-#include "shown_figures.h"
+#include "app/calculate/output_sink.h"
+#include "calc/guideline.h"
+#include "calc/shown_figures.h"
 
 namespace quellmark::calculate {
 

@@ -1,4 +1,4 @@
-#include "golden_page.h"
+#include "harness/golden/golden_page.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "cp437.h"
-#include "utf8.h"
+#include "terminal/codec/cp437.h"
+#include "terminal/codec/utf8.h"
 
 namespace quellmark::harness {
 
@@ -143,19 +143,6 @@ void parseRuns(std::string_view line, std::size_t lineNumber, VideoPage& video, 
   }
 }
 
-// Splits a line into its UTF-8 characters, for marking the columns of rows.
-std::vector<std::string_view> charactersOf(std::string_view line) {
-  std::vector<std::string_view> characters;
-  std::size_t start = 0;
-  for (std::size_t i = 1; i <= line.size(); ++i) {
-    if (i == line.size() || (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) {
-      characters.push_back(line.substr(start, i - start));
-      start = i;
-    }
-  }
-  return characters;
-}
-
 // What a line of a golden text holds, for the account of differences.
 std::string whatLine(std::size_t line) {
   constexpr std::size_t kFirstRow = 3;
@@ -242,8 +229,8 @@ std::string goldenDifferences(std::string_view expected, std::string_view actual
     report += "line " + std::to_string(line + 1) + ", " + whatLine(line) + ":\n";
     report += "  golden:  " + std::string(a) + "\n";
     report += "  program: " + std::string(b) + "\n";
-    const std::vector<std::string_view> wantChars = charactersOf(a);
-    const std::vector<std::string_view> haveChars = charactersOf(b);
+    const std::vector<std::string_view> wantChars = utf8::characters(a);
+    const std::vector<std::string_view> haveChars = utf8::characters(b);
     if (whatLine(line).starts_with("row ") && wantChars.size() == haveChars.size()) {
       std::string marks = "           ";
       for (std::size_t i = 0; i < wantChars.size(); ++i) {

@@ -1,11 +1,11 @@
-#include "golden_screens.h"
+#include "harness/golden/golden_screens.h"
 
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
 #include <stdexcept>
 
-#include "bios_keys.h"
+#include "terminal/interface/bios_keys.h"
 
 namespace quellmark::harness {
 

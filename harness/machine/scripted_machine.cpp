@@ -1,10 +1,10 @@
-#include "scripted_machine.h"
+#include "harness/machine/scripted_machine.h"
 
-#include "program_exit.h"
+#include "console/program_exit.h"
 
 namespace quellmark::harness {
 
-ScriptedMachine::ScriptedMachine(std::span<pmenu* const> menus)
+ScriptedMachine::ScriptedMachine(std::span<const MenuRecord> menus)
     : machine_(terminal_, printer_, menus) {}
 
 Outcome ScriptedMachine::run(const std::function<void()>& program) {

@@ -1,6 +1,6 @@
-#include "dos_colours.h"
+#include "harness/pty/dos_colours.h"
 
-namespace quellmark::e2e {
+namespace quellmark::harness {
 
 void PrintTo(const Look& look, std::ostream* out) {
   *out << look.foreground << " on " << look.background << (look.bold ? " bold" : "")
@@ -27,4 +27,4 @@ Look lookOf(const CellLook& cell) {
   return {cell.foreground, cell.background, cell.bold, cell.reverse, cell.blink};
 }
 
-}  // namespace quellmark::e2e
+}  // namespace quellmark::harness

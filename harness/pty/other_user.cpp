@@ -1,4 +1,4 @@
-#include "other_user.h"
+#include "harness/pty/other_user.h"
 
 #include <grp.h>
 #include <sys/wait.h>
@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace quellmark::e2e {
+namespace quellmark::harness {
 
 namespace fs = std::filesystem;
 
@@ -73,4 +73,4 @@ std::optional<std::string> whyNotRunnableBy(User user, const std::string& progra
   return who + " cannot run " + copy.program() + ": " + std::strerror(WEXITSTATUS(status));
 }
 
-}  // namespace quellmark::e2e
+}  // namespace quellmark::harness

@@ -1,10 +1,10 @@
-#include "process_status.h"
+#include "harness/pty/process_status.h"
 
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
-namespace quellmark::e2e {
+namespace quellmark::harness {
 
 std::string procFile(pid_t pid, const char* name) {
   std::ifstream file("/proc/" + std::to_string(pid) + "/" + name);
@@ -31,4 +31,4 @@ double contextSwitches(pid_t pid) {
          statusField(pid, "nonvoluntary_ctxt_switches");
 }
 
-}  // namespace quellmark::e2e
+}  // namespace quellmark::harness

@@ -1,4 +1,4 @@
-#include "pty_session.h"
+#include "harness/pty/pty_session.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -20,10 +20,10 @@
 #include <stdexcept>
 #include <thread>
 
-#include "repeat_expander.h"
-#include "utf8.h"
+#include "harness/pty/repeat_expander.h"
+#include "terminal/codec/utf8.h"
 
-namespace quellmark::e2e {
+namespace quellmark::harness {
 
 const char* const kQuellmark = QUELLMARK_EXECUTABLE;
 
@@ -57,6 +57,15 @@ Pty openPty(int rows, int cols) {
   if (pty.slave < 0) fail("open " + pty.slaveName);
   return pty;
 }
+
+// The ends of the terminals and pipes that the program is given, by name or
+// descriptor, as the child sets them up after fork.
+struct ChildEnds {
+  std::string terminal;
+  std::string input;
+  int errorWrite;
+  int outputWrite;  // -1 when standard output is the terminal
+};
 
 std::chrono::microseconds microseconds(const timeval& time) {
   return std::chrono::seconds(time.tv_sec) + std::chrono::microseconds(time.tv_usec);
@@ -92,6 +101,16 @@ struct PtySession::State {
   // The copies another user runs, kept while the program runs.
   std::optional<ProgramForOtherUser> forOtherUser;
 
+  // Opens the terminal the program runs on, the one it reads its keys from
+  // when that is another, and the pipes of the standard outputs that are no
+  // terminal; keeps the ends the session reads and writes.
+  ChildEnds openEnds(const Options& options);
+  // Forks and runs the program on those ends, with the options' environment,
+  // folder, user and signal dispositions.
+  void startProgram(const Options& options, const ChildEnds& ends);
+  // Sets up libvterm to read the program's screen, with the callbacks that
+  // note the cursor, the alternate screen and the bells.
+  void attachScreen(const Options& options);
   // Reads whatever is ready, waiting at most the timeout; false when
   // nothing came.
   bool pump(std::chrono::milliseconds timeout);
@@ -103,35 +122,45 @@ struct PtySession::State {
 };
 
 PtySession::PtySession(const Options& options) : state_(std::make_unique<State>()) {
-  State& s = *state_;
-  const Pty screen = openPty(options.rows, options.cols);
-  s.master = screen.master;
-  s.slave = screen.slave;
-  tcgetattr(s.slave, &s.startModes);
-  std::string inputName = screen.slaveName;
+  const ChildEnds ends = state_->openEnds(options);
+  state_->startProgram(options, ends);
+  state_->attachScreen(options);
+}
+
+ChildEnds PtySession::State::openEnds(const Options& options) {
+  const Pty shown = openPty(options.rows, options.cols);
+  master = shown.master;
+  slave = shown.slave;
+  tcgetattr(slave, &startModes);
+  ChildEnds ends{shown.slaveName, shown.slaveName, -1, -1};
   if (options.stdinOnOtherTerminal) {
     const Pty input = openPty(options.rows, options.cols);
-    s.inputMaster = input.master;
-    s.inputSlave = input.slave;
-    inputName = input.slaveName;
+    inputMaster = input.master;
+    inputSlave = input.slave;
+    ends.input = input.slaveName;
   } else {
-    s.inputMaster = s.master;
-    s.inputSlave = s.slave;
+    inputMaster = master;
+    inputSlave = slave;
   }
   int errorEnds[2];
   int outputEnds[2] = {-1, -1};
   if (pipe2(errorEnds, O_CLOEXEC) != 0) fail("pipe2");
   if (!options.stdoutIsTerminal && pipe2(outputEnds, O_CLOEXEC) != 0) fail("pipe2");
-  s.errorPipe = errorEnds[0];
-  s.outputPipe = outputEnds[0];
+  errorPipe = errorEnds[0];
+  outputPipe = outputEnds[0];
+  ends.errorWrite = errorEnds[1];
+  ends.outputWrite = outputEnds[1];
+  return ends;
+}
 
+void PtySession::State::startProgram(const Options& options, const ChildEnds& ends) {
   // Everything the child needs, made before fork.
   std::string program = options.program;
   std::string suppressions = kLeakSuppressions;
   if (options.user) {
-    s.forOtherUser.emplace(program);
-    program = s.forOtherUser->program();
-    suppressions = s.forOtherUser->leakSuppressions();
+    forOtherUser.emplace(program);
+    program = forOtherUser->program();
+    suppressions = forOtherUser->leakSuppressions();
   }
   std::vector<std::string> environment;
   if (options.term) environment.push_back("TERM=" + *options.term);
@@ -148,24 +177,24 @@ PtySession::PtySession(const Options& options) : state_(std::make_unique<State>(
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
 
-  s.pid = fork();
-  if (s.pid < 0) fail("fork");
-  if (s.pid == 0) {
+  pid = fork();
+  if (pid < 0) fail("fork");
+  if (pid == 0) {
     setsid();
     // The first terminal opened becomes the controlling terminal.
-    const int terminal = open(screen.slaveName.c_str(), O_RDWR);
+    const int terminal = open(ends.terminal.c_str(), O_RDWR);
     int input = terminal;
     if (!options.stdinIsTerminal) {
       input = open("/dev/null", O_RDONLY);
     } else if (options.stdinOnOtherTerminal) {
-      input = open(inputName.c_str(), O_RDWR);
+      input = open(ends.input.c_str(), O_RDWR);
     }
     if (terminal < 0 || input < 0) _exit(126);
     if (options.nonBlockingTerminal)
       fcntl(terminal, F_SETFL, fcntl(terminal, F_GETFL) | O_NONBLOCK);
     dup2(input, STDIN_FILENO);
-    dup2(options.stdoutIsTerminal ? terminal : outputEnds[1], STDOUT_FILENO);
-    dup2(options.stderrIsTerminal ? terminal : errorEnds[1], STDERR_FILENO);
+    dup2(options.stdoutIsTerminal ? terminal : ends.outputWrite, STDOUT_FILENO);
+    dup2(options.stderrIsTerminal ? terminal : ends.errorWrite, STDERR_FILENO);
     // The crash tests kill it with SIGSEGV and the like: no core files.
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
@@ -182,19 +211,21 @@ PtySession::PtySession(const Options& options) : state_(std::make_unique<State>(
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
-  close(errorEnds[1]);
-  if (outputEnds[1] >= 0) close(outputEnds[1]);
+  close(ends.errorWrite);
+  if (ends.outputWrite >= 0) close(ends.outputWrite);
   // Readable once the program ends; glibc declares pidfd_open without C linkage.
-  s.pidfd = static_cast<int>(syscall(SYS_pidfd_open, s.pid, 0));
-  if (s.pidfd < 0) fail("pidfd_open");
-  for (int fd : {s.master, s.inputMaster, s.errorPipe, s.outputPipe}) {
+  pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+  if (pidfd < 0) fail("pidfd_open");
+  for (int fd : {master, inputMaster, errorPipe, outputPipe}) {
     if (fd >= 0) fcntl(fd, F_SETFL, O_NONBLOCK);
   }
+}
 
-  s.vt = vterm_new(options.rows, options.cols);
-  vterm_set_utf8(s.vt, 1);
-  s.screen = vterm_obtain_screen(s.vt);
-  vterm_screen_enable_altscreen(s.screen, 1);
+void PtySession::State::attachScreen(const Options& options) {
+  vt = vterm_new(options.rows, options.cols);
+  vterm_set_utf8(vt, 1);
+  screen = vterm_obtain_screen(vt);
+  vterm_screen_enable_altscreen(screen, 1);
   static const VTermScreenCallbacks callbacks{
       .damage = nullptr,
       .moverect = nullptr,
@@ -217,8 +248,8 @@ PtySession::PtySession(const Options& options) : state_(std::make_unique<State>(
       .sb_pushline = nullptr,
       .sb_popline = nullptr,
   };
-  vterm_screen_set_callbacks(s.screen, &callbacks, &s);
-  vterm_screen_reset(s.screen, 1);
+  vterm_screen_set_callbacks(screen, &callbacks, this);
+  vterm_screen_reset(screen, 1);
 }
 
 PtySession::~PtySession() {
@@ -354,12 +385,13 @@ bool PtySession::waitForTextAt(int row, int col, std::string_view text,
   return waitFor(
       [&] {
         const std::string line = rowText(row);
-        // Columns count characters; find the byte offset of the column.
-        std::size_t offset = 0;
-        for (int c = 0; c < col && offset < line.size(); ++c) {
-          do ++offset;
-          while (offset < line.size() && (line[offset] & 0xC0) == 0x80);
-        }
+        // Columns count characters: the text starts at the column's first byte.
+        const std::vector<std::string_view> characters = utf8::characters(line);
+        const std::size_t column = static_cast<std::size_t>(col);
+        const std::size_t offset =
+            column < characters.size()
+                ? static_cast<std::size_t>(characters[column].data() - line.data())
+                : line.size();
         return line.compare(offset, text.size(), text) == 0;
       },
       deadline);
@@ -534,4 +566,4 @@ bool sameModes(const termios& a, const termios& b) {
          cfgetispeed(&a) == cfgetispeed(&b) && cfgetospeed(&a) == cfgetospeed(&b);
 }
 
-}  // namespace quellmark::e2e
+}  // namespace quellmark::harness

@@ -1,8 +1,10 @@
-#include "repeat_expander.h"
+#include "harness/pty/repeat_expander.h"
 
 #include <cstdlib>
 
-namespace quellmark::e2e {
+#include "terminal/codec/utf8.h"
+
+namespace quellmark::harness {
 
 namespace {
 constexpr char kEsc = '\x1b';
@@ -18,14 +20,12 @@ std::string RepeatExpander::expand(std::string_view bytes) {
         if (ch == kEsc) {
           mode_ = Mode::kEscape;
           sequence_ = byte;
-        } else if (ch >= 0x80) {
-          // UTF-8: a lead byte starts a character, continuations extend it.
-          if ((ch & 0xC0) != 0x80) glyph_.clear();
-          glyph_ += byte;
-          lastGlyph_ = glyph_;
-          out += byte;
         } else {
-          if (ch >= 0x20 && ch != 0x7F) lastGlyph_ = std::string(1, byte);
+          if (ch >= 0x20 && ch != 0x7F) {
+            // The byte starts a character or goes on with the last one.
+            lastGlyph_ += byte;
+            lastGlyph_ = utf8::characters(lastGlyph_).back();
+          }
           out += byte;
         }
         break;
@@ -74,4 +74,4 @@ std::string RepeatExpander::expand(std::string_view bytes) {
   return out;
 }
 
-}  // namespace quellmark::e2e
+}  // namespace quellmark::harness

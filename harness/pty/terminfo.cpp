@@ -1,4 +1,4 @@
-#include "terminfo.h"
+#include "harness/pty/terminfo.h"
 
 // term.h defines macros named like the capabilities: kept to this file.
 #include <curses.h>
@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-namespace quellmark::e2e {
+namespace quellmark::harness {
 
 std::optional<std::string> terminfoString(const std::string& term, const char* capability) {
   TERMINAL* before = cur_term;
@@ -21,4 +21,4 @@ std::optional<std::string> terminfoString(const std::string& term, const char* c
   return result;
 }
 
-}  // namespace quellmark::e2e
+}  // namespace quellmark::harness

@@ -1,13 +1,13 @@
-#include "session.h"
+#include "harness/session/session.h"
 
-#include "main_loop.h"
-#include "program_run.h"
+#include "app/main_loop.h"
+#include "app/program_run.h"
 
 namespace quellmark::harness {
 
 namespace {
 
-const std::array<pmenu*, 2> kMenus = m6::menuRecords();
+const std::array<MenuRecord, 2> kMenus = m6::menuRecords();
 
 }  // namespace
 

@@ -1,9 +1,9 @@
-#include "console.h"
+#include "console/console.h"
 
-#include "bios_keys.h"
-#include "console_state.h"
-#include "installed.h"
-#include "pc.h"
+#include "console/internal/console_state.h"
+#include "pc/installed.h"
+#include "pc/pc.h"
+#include "terminal/interface/bios_keys.h"
 
 namespace quellmark {
 

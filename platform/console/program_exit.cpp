@@ -1,4 +1,4 @@
-#include "program_exit.h"
+#include "console/program_exit.h"
 
 namespace quellmark {
 

@@ -1,14 +1,14 @@
-#include "standard_input.h"
+#include "console/standard_input.h"
 
 #include <string>
 #include <vector>
 
-#include "bios_keys.h"
-#include "console.h"
-#include "installed.h"
-#include "number_reader.h"
-#include "pc.h"
-#include "standard_input_state.h"
+#include "console/console.h"
+#include "console/internal/standard_input_state.h"
+#include "pc/installed.h"
+#include "pc/pc.h"
+#include "terminal/interface/bios_keys.h"
+#include "text/number_reader.h"
 
 namespace quellmark {
 

@@ -1,29 +1,29 @@
-#include "machine.h"
+#include "machine/machine.h"
 
-#include <map>
+#include "console/internal/console_state.h"
+#include "console/internal/standard_input_state.h"
+#include "pc/internal/installed_pc.h"
+#include "window/internal/form_table.h"
+#include "window/internal/window_layer_state.h"
 
 namespace quellmark {
 
-namespace {
+struct KitState {
+  ConsoleState console;
+  StandardInputState input;
+  WindowLayerState windows;
+  FormTable forms;
+};
 
-// Each menu record as the program image held it, seen before any run in
-// this process could change it.
-void putBackAsLoaded(pmenu& menu) {
-  static std::map<const pmenu*, pmenu> asLoaded;
-  const auto [image, first] = asLoaded.try_emplace(&menu, menu);
-  if (!first) menu = image->second;
-}
-
-}  // namespace
-
-Machine::Machine(Terminal& terminal, Printer& printer, std::span<pmenu* const> menus)
-    : pc_(terminal, printer), kit_{consoleAtStartUp(pc_), {}, {}, {}} {
+Machine::Machine(Terminal& terminal, Printer& printer, std::span<const MenuRecord> menus)
+    : pc_(terminal, printer),
+      kit_(std::make_unique<KitState>(KitState{consoleAtStartUp(pc_), {}, {}, {}})) {
   installPc(&pc_);
-  installConsoleState(&kit_.console);
-  installStandardInputState(&kit_.input);
-  installWindowLayerState(&kit_.windows);
-  installFormTable(&kit_.forms);
-  for (pmenu* menu : menus) putBackAsLoaded(*menu);
+  installConsoleState(&kit_->console);
+  installStandardInputState(&kit_->input);
+  installWindowLayerState(&kit_->windows);
+  installFormTable(&kit_->forms);
+  for (const MenuRecord& menu : menus) *menu.record = *menu.asLoaded;
 }
 
 Machine::~Machine() {

@@ -1,11 +1,12 @@
-#include "pc.h"
+#include "pc/pc.h"
 
 #include <utility>
 
-#include "bios_keys.h"
-#include "installed.h"
-#include "printer.h"
-#include "terminal.h"
+#include "pc/installed.h"
+#include "pc/internal/installed_pc.h"
+#include "terminal/interface/bios_keys.h"
+#include "terminal/interface/printer.h"
+#include "terminal/interface/terminal.h"
 
 namespace quellmark {
 

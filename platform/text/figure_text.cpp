@@ -1,6 +1,6 @@
-#include "figure_text.h"
+#include "text/figure_text.h"
 
-#include "format.h"
+#include "text/format.h"
 
 namespace quellmark {
 

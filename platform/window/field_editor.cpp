@@ -1,8 +1,8 @@
-#include "field_editor.h"
+#include "window/field_editor.h"
 
 #include <algorithm>
 
-#include "bios_keys.h"
+#include "terminal/interface/bios_keys.h"
 
 namespace quellmark {
 

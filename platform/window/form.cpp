@@ -1,4 +1,4 @@
-#include "form.h"
+#include "window/form.h"
 
 #include <algorithm>
 #include <memory>
@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "bios_keys.h"
-#include "field_editor.h"
-#include "form_table.h"
-#include "installed.h"
-#include "program_exit.h"
+#include "console/program_exit.h"
+#include "pc/installed.h"
+#include "terminal/interface/bios_keys.h"
+#include "window/field_editor.h"
+#include "window/internal/form_table.h"
 
 namespace quellmark {
 

@@ -1,8 +1,8 @@
-#include "popup.h"
+#include "window/popup.h"
 
 #include <cctype>
 
-#include "bios_keys.h"
+#include "terminal/interface/bios_keys.h"
 
 namespace quellmark {
 

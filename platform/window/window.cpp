@@ -1,11 +1,11 @@
-#include "window.h"
+#include "window/window.h"
 
 #include <algorithm>
 
-#include "console.h"
-#include "installed.h"
-#include "program_exit.h"
-#include "window_layer_state.h"
+#include "console/console.h"
+#include "console/program_exit.h"
+#include "pc/installed.h"
+#include "window/internal/window_layer_state.h"
 
 namespace quellmark {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "bios_keys.h"
-#include "exit_dialog.h"
-#include "session.h"
-#include "window.h"
+#include "app/exit_dialog.h"
+#include "harness/session/session.h"
+#include "terminal/interface/bios_keys.h"
+#include "window/window.h"
 
 namespace quellmark {
 namespace {

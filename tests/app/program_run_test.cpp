@@ -1,14 +1,14 @@
 // The one run of the program, as the process entry makes it, with terminals
 // that fail: what comes out is the internal-error status and its message,
 // the terminal given back.
-#include "program_run.h"
+#include "app/program_run.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <stdexcept>
 
-#include "scripted_machine.h"
+#include "harness/machine/scripted_machine.h"
 
 namespace quellmark {
 namespace {

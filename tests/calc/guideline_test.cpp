@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "guideline.h"
+#include "calc/guideline.h"
 
 namespace quellmark::calc {
 namespace {

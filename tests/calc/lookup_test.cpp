@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "schedule.h"
+#include "calc/schedule.h"
 
 namespace quellmark::calc {
 namespace {

@@ -7,7 +7,7 @@
 #include <array>
 #include <cmath>
 
-#include "schedule.h"
+#include "calc/schedule.h"
 
 namespace quellmark::calc {
 namespace {

@@ -1,5 +1,5 @@
 // The figures each layout shows, and why a figure without a value has none.
-#include "shown_figures.h"
+#include "calc/shown_figures.h"
 
 #include <gtest/gtest.h>
 

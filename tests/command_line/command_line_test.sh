@@ -44,9 +44,9 @@ done
 run --help
 [ "$status" -eq 0 ] || fail "--help: status $status"
 # The usage names the printer's options first, since they go with a run.
-[ "$(head -n 1 "$scratch/out")" = "Usage: quellmark [--print-to PATH] [--printer[=DESTINATION]]" ] ||
+[ "$(head -n 1 "$scratch/out")" = "Usage: quellmark [--print-to PATH] [--printer[=DESTINATION]] [--hold]" ] ||
   fail "--help begins '$(head -n 1 "$scratch/out")'"
-for option in --version --print-to --printer Ctrl-P; do
+for option in --version --print-to --printer --hold Ctrl-P quellmark-desktop 80x25 "documents folder"; do
   grep -q -- "$option" "$scratch/out" || fail "--help does not mention $option"
 done
 grep -q "about 1989, not today's" "$scratch/out" || fail "--help does not say which guidelines"

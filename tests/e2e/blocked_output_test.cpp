@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "given_back.h"
-#include "pty_session.h"
+#include "harness/pty/pty_session.h"
 #include "screen_snapshot.h"
 #include "waiting_places.h"
 

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "pty_session.h"
+#include "harness/pty/pty_session.h"
 
 namespace quellmark::e2e {
+
+// The pseudo-terminal harness these tests drive the program with.
+using namespace harness;
 namespace {
 
 constexpr std::string_view kDoesNotApply = "Does not Apply";

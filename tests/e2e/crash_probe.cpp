@@ -10,10 +10,10 @@
 #include <memory>
 #include <stdexcept>
 
-#include "bios_keys.h"
-#include "pdf_paper.h"
-#include "program_run.h"
-#include "terminfo_terminal.h"
+#include "app/program_run.h"
+#include "terminal/interface/bios_keys.h"
+#include "terminal/paper/pdf_paper.h"
+#include "terminal/terminfo/terminfo_terminal.h"
 
 namespace {
 

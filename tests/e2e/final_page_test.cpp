@@ -3,7 +3,7 @@
 // the page as the program left it, cleared where it clears.
 #include <gtest/gtest.h>
 
-#include "pty_session.h"
+#include "harness/pty/pty_session.h"
 #include "waiting_places.h"
 
 namespace quellmark::e2e {

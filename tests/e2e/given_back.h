@@ -2,9 +2,12 @@
 // before it started.
 #pragma once
 
-#include "pty_session.h"
+#include "harness/pty/pty_session.h"
 
 namespace quellmark::e2e {
+
+// The pseudo-terminal harness these tests drive the program with.
+using namespace harness;
 
 // Modes, screen, cursor and colours as before the program.
 void expectTerminalGivenBack(const PtySession& session);

@@ -5,7 +5,7 @@
 #include <csignal>
 #include <cstdio>
 
-#include "pty_session.h"
+#include "harness/pty/pty_session.h"
 #include "waiting_places.h"
 
 namespace quellmark::e2e {

@@ -4,10 +4,13 @@
 
 #include <cstdio>
 
-#include "process_status.h"
-#include "pty_session.h"
+#include "harness/pty/process_status.h"
+#include "harness/pty/pty_session.h"
 
 namespace quellmark::e2e {
+
+// The pseudo-terminal harness these tests drive the program with.
+using namespace harness;
 namespace {
 
 constexpr int kBlack = 0, kBlue = 1, kBrown = 6, kLightGrey = 7, kDarkGrey = 8, kYellow = 14;

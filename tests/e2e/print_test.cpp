@@ -13,8 +13,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "printout.h"
-#include "pty_session.h"
+#include "harness/printout/printout.h"
+#include "harness/pty/pty_session.h"
 #include "waiting_places.h"
 
 namespace quellmark::e2e {
@@ -444,6 +444,109 @@ INSTANTIATE_TEST_SUITE_P(
                  "class does not exist.); it is kept in FILE\n"},
         Spooling{"NothingPrinted", "--printer", true, false, leave, 0, {}, ""}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// --hold, as the desktop launcher starts the program in a window that
+// closes with it: the end's line stays until a key, when there is one.
+struct Held {
+  const char* name;
+  bool printable;  // the folder takes the printout
+  bool prints;
+  const char* line;  // on the terminal at the end, FILE for the printout; "" none
+};
+
+void PrintTo(const Held& held, std::ostream* out) {
+  *out << held.name;
+}
+
+class HeldEndLine : public ::testing::TestWithParam<Held> {};
+
+constexpr const char* kPressAKey = "Press any key to close this window.";
+
+TEST_P(HeldEndLine, StaysUntilAKeyOnlyWhenThereIsOne) {
+  Folder folder;
+  Options options = printingInto(folder);
+  options.arguments.push_back("--hold");
+  options.stderrIsTerminal = true;
+  if (!GetParam().printable) {
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    if (geteuid() == 0) options.user = {65534, 65534};
+  }
+  PtySession session(options);
+  ASSERT_TRUE(reach(session, Waiting::kMainMenu));
+  if (GetParam().prints) {
+    session.send(kCtrlP);
+    ASSERT_TRUE(
+        session.waitForTextAt(kBottomRow, 0, GetParam().printable ? "Printed" : "Print failed"));
+  }
+  session.send("\x1b");
+  std::string line = GetParam().line;
+  if (line.empty()) {
+    ASSERT_TRUE(endsWithStatus(session, 0)) << "nothing to tell: the window closes at once";
+    EXPECT_FALSE(session.contains(kPressAKey));
+    return;
+  }
+  if (const std::size_t at = line.find("FILE"); at != std::string::npos) {
+    ASSERT_EQ(folder.names().size(), 1u);
+    line.replace(at, 4, folder.path() + "/" + folder.names()[0]);
+  }
+  ASSERT_TRUE(session.waitForText(kPressAKey)) << session.screenText();
+  // The line may wrap on the screen: it is read from what was written.
+  const std::size_t said = session.output().find(line);
+  EXPECT_NE(said, std::string::npos) << session.screenText();
+  EXPECT_LT(said, session.output().rfind(kPressAKey));
+  // Still there a while later, with the keyboard given back to no echo.
+  EXPECT_FALSE(session.waitForExit(300ms).has_value()) << "the window would close on the line";
+  session.send("q");
+  ASSERT_TRUE(endsWithStatus(session, 0));
+  EXPECT_TRUE(sameModes(session.modesNow(), session.modesAtStart()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    E2e, HeldEndLine,
+    ::testing::Values(Held{"Printed", true, true, "quellmark: the printout is in FILE"},
+                      Held{"PrintFailed", false, true,
+                           "quellmark: nothing was printed: Permission denied in "},
+                      Held{"NothingPrinted", true, false, ""}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(HeldEndLine, AlsoWhenTheProgramCannotStartOnTheTerminal) {
+  Options options;
+  options.arguments = {"--hold"};
+  options.term = "no-such-terminal";
+  options.stderrIsTerminal = true;
+  PtySession session(options);
+  ASSERT_TRUE(session.waitForText(kPressAKey)) << session.screenText();
+  EXPECT_NE(session.output().find("quellmark: unknown terminal type \"no-such-terminal\""),
+            std::string::npos)
+      << session.output();
+  EXPECT_FALSE(session.waitForExit(300ms).has_value()) << "the window would close on the line";
+  session.send("q");
+  ASSERT_TRUE(endsWithStatus(session, kTerminalGoneStatus));
+}
+
+TEST(HeldEndLine, NeverAfterAHangUpNorWhenTheWindowClosesOnIt) {
+  for (const bool whileHeld : {false, true}) {
+    SCOPED_TRACE(whileHeld ? "hung up while held" : "hung up in the program");
+    Folder folder;
+    Options options = printingInto(folder);
+    options.arguments.push_back("--hold");
+    options.stderrIsTerminal = true;
+    PtySession session(options);
+    ASSERT_TRUE(reach(session, Waiting::kMainMenu));
+    session.send(kCtrlP);
+    ASSERT_TRUE(printed(session, 1));
+    if (whileHeld) {
+      session.send("\x1b");
+      ASSERT_TRUE(session.waitForText(kPressAKey));
+    }
+    session.hangUp();
+    const auto exit = session.waitForExit();
+    ASSERT_TRUE(exit.has_value()) << "it waits for a key nobody can press";
+    EXPECT_TRUE(exit->signal == SIGHUP || exit->code == kTerminalGoneStatus || whileHeld)
+        << exit->code << " " << exit->signal;
+    EXPECT_EQ(folder.names().size(), 1u);
+  }
+}
 
 }  // namespace
 }  // namespace quellmark::e2e

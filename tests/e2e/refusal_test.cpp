@@ -2,9 +2,12 @@
 // and ends with status 3 before it touches the terminal.
 #include <gtest/gtest.h>
 
-#include "pty_session.h"
+#include "harness/pty/pty_session.h"
 
 namespace quellmark::e2e {
+
+// The pseudo-terminal harness these tests drive the program with.
+using namespace harness;
 namespace {
 
 struct Refusal {

@@ -2,9 +2,12 @@
 // typed and read back, the worksheet filled in, a help screen opened.
 #include <gtest/gtest.h>
 
-#include "pty_session.h"
+#include "harness/pty/pty_session.h"
 
 namespace quellmark::e2e {
+
+// The pseudo-terminal harness these tests drive the program with.
+using namespace harness;
 namespace {
 
 constexpr std::string_view kDown = "\x1b[B";

@@ -10,7 +10,7 @@
 #include <tuple>
 
 #include "given_back.h"
-#include "pty_session.h"
+#include "harness/pty/pty_session.h"
 #include "waiting_places.h"
 
 namespace quellmark::e2e {

@@ -3,7 +3,7 @@
 // are dropped whole, and the PC's F11, F12 and keypad 5 are keys.
 #include <gtest/gtest.h>
 
-#include "pty_session.h"
+#include "harness/pty/pty_session.h"
 #include "waiting_places.h"
 
 namespace quellmark::e2e {

@@ -5,7 +5,7 @@
 // colours although the prompt leaves others set.
 #include <gtest/gtest.h>
 
-#include "pty_session.h"
+#include "harness/pty/pty_session.h"
 #include "screen_snapshot.h"
 #include "waiting_places.h"
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <span>
 
-#include "dos_colours.h"
-#include "pty_session.h"
-#include "terminfo.h"
+#include "harness/pty/dos_colours.h"
+#include "harness/pty/pty_session.h"
+#include "harness/pty/terminfo.h"
 #include "waiting_places.h"
 
 namespace quellmark::e2e {

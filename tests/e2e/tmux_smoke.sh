@@ -2,11 +2,11 @@
 # Smoke runs of the program under tmux, a real terminal emulator: the
 # opening screen, the main menu, a resize to too small and back, and the way
 # out by Escape and by SIGTERM, each leaving the terminal's modes as before.
-# Usage: tmux_smoke.sh PROGRAM
+# Usage: tmux_smoke.sh PROGRAM LEAK_SUPPRESSIONS
 set -euo pipefail
 program=$1
 # For a build with the sanitizers: what ncurses never frees is no leak of ours.
-leaks="LSAN_OPTIONS=suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp:print_suppressions=0"
+leaks="LSAN_OPTIONS=suppressions=$2:print_suppressions=0"
 work=$(mktemp -d)
 # A server of its own for each run, on a socket of its own.
 socket=

@@ -6,9 +6,12 @@
 
 #include <string>
 
-#include "pty_session.h"
+#include "harness/pty/pty_session.h"
 
 namespace quellmark::e2e {
+
+// The pseudo-terminal harness these tests drive the program with.
+using namespace harness;
 
 enum class Waiting {
   kOpeningScreen,  // "HIT ANY KEY"

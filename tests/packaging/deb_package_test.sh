@@ -3,7 +3,8 @@
 # this build tree, checked by lintian (any error or warning fails), its
 # dependencies met without forcing anything, and unpacked: the program
 # hardened and answering --version, its manual page read by man, its desktop
-# entry valid and starting the program in a terminal.
+# entry valid and starting the launcher, the launcher starting the program,
+# the AppStream metainfo valid.
 # Usage: deb_package_test.sh BUILD_DIRECTORY MAINTAINER
 set -euo pipefail
 build=$1
@@ -21,7 +22,7 @@ fail() {
   exit 1
 }
 
-for tool in lintian hardening-check desktop-file-validate man tmux apt-get; do
+for tool in lintian hardening-check desktop-file-validate man mandoc appstreamcli tmux apt-get; do
   command -v "$tool" >/dev/null || fail "$tool is missing: scripts/deps --tests installs it"
 done
 
@@ -87,6 +88,16 @@ if ! MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" >"$scratch/man.txt" 2>
   cat "$scratch/man.err" >&2
   fail "man -l on the installed page"
 fi
+# mandoc's lint, its style notes included, finds nothing: the date as
+# YYYY-MM-DD, every line within 80 bytes.
+if ! mandoc -Tlint -W style "$page" >"$scratch/lint.txt" 2>&1 || [ -s "$scratch/lint.txt" ]; then
+  cat "$scratch/lint.txt" >&2
+  fail "mandoc -Tlint on the installed page"
+fi
+head -n 1 <(gzip -dc "$page") | grep -qE '^\.TH QUELLMARK 1 "[0-9]{4}-[0-9]{2}-[0-9]{2}" ' ||
+  fail "the manual page's date is not YYYY-MM-DD"
+[ "$(readlink "$root/usr/share/man/man1/quellmark-desktop.1.gz")" = quellmark.1.gz ] ||
+  fail "the launcher's manual page is not the program's"
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" EXAMPLES AUTHORS "REPORTING BUGS" \
   COPYRIGHT "SEE ALSO"; do
   grep -q "^$section\$" "$scratch/man.txt" || fail "the manual page has no $section"
@@ -96,29 +107,40 @@ echo "--- the desktop entry"
 entry=$root/usr/share/applications/quellmark.desktop
 [ -f "$entry" ] || fail "the desktop entry is not in the package"
 desktop-file-validate "$entry" || fail "desktop-file-validate"
-grep -qx 'Terminal=true' "$entry" || fail "the desktop entry does not ask for a terminal"
+# The launcher opens a terminal window of its own, of 80x25 (its test under
+# Xvfb opens xterm and sakura from the installed entry).
+grep -qx 'Terminal=false' "$entry" || fail "the desktop entry asks for the desktop's own terminal"
+grep -qx 'Exec=quellmark-desktop' "$entry" || fail "the desktop entry does not start the launcher"
 grep -qE '^Categories=(.*;)?Office;' "$entry" || fail "the desktop entry is not in Office"
-# Its command, as a menu would start it, in a terminal of 80x25, from the
-# unpacked package's bin on PATH: the opening screen shows.
-command=$(sed -n 's/^Exec=//p' "$entry")
-[ -n "$command" ] || fail "the desktop entry has no Exec"
-echo "Exec=$command"
-mkdir "$scratch/prints"
-tmux -S "$socket" -f /dev/null new-session -d -x 80 -y 25 -c "$scratch/prints" \
-  "env PATH='$root/usr/bin:$PATH' LC_ALL=C.UTF-8 $command"
+hardening-check --nocfprotection "$root/usr/bin/quellmark-desktop" || fail "hardening-check of the launcher"
+# The launcher's part in the window it opened, under tmux: the installed
+# program in the terminal, printing into the documents folder.
+home=$scratch/home
+mkdir -p "$home/Documents"
+tmux -S "$socket" -f /dev/null new-session -d -x 80 -y 25 -c / \
+  env -i HOME="$home" PATH=/usr/bin:/bin LC_ALL=C.UTF-8 TERM=xterm-256color \
+  "$root/usr/bin/quellmark-desktop" --in-terminal
 for _ in $(seq 100); do
   tmux -S "$socket" capture-pane -p 2>/dev/null | grep -q 'HIT ANY KEY' && break
   sleep 0.1
 done
 tmux -S "$socket" capture-pane -p | grep -q 'HIT ANY KEY' ||
-  fail "the desktop entry's command did not show the opening screen"
+  fail "the launcher did not start the program: $(tmux -S "$socket" capture-pane -p)"
 # Ctrl-P: the installed program finds its installed helper.
 tmux -S "$socket" send-keys C-p
 for _ in $(seq 100); do
   tmux -S "$socket" capture-pane -p 2>/dev/null | grep -q 'Printed screen 1 to ' && break
   sleep 0.1
 done
-prints=("$scratch"/prints/quellmark-*.pdf)
+prints=("$home"/Documents/quellmark-*.pdf)
 [ -f "${prints[0]}" ] || fail "Ctrl-P made no printout: $(tmux -S "$socket" capture-pane -p | tail -n 1)"
+
+echo "--- the metadata for software centres"
+metainfo=$root/usr/share/metainfo/org.example.quellmark.metainfo.xml
+[ -f "$metainfo" ] || fail "the AppStream metainfo is not in the package"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+grep -q '<component type="desktop-application">' "$metainfo" || fail "not a desktop application"
+grep -q '<launchable type="desktop-id">quellmark.desktop</launchable>' "$metainfo" ||
+  fail "the metainfo does not name the desktop entry"
 
 echo "the package passes lintian, installs with its dependencies and runs: $(basename "$deb")"

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "golden_screens.h"
+#include "harness/golden/golden_screens.h"
 
 namespace quellmark {
 

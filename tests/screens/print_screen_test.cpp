@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "bios_keys.h"
-#include "session.h"
+#include "harness/session/session.h"
+#include "terminal/interface/bios_keys.h"
 
 namespace quellmark {
 namespace {

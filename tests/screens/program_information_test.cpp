@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "bios_keys.h"
-#include "golden_screens.h"
-#include "info_menu.h"
-#include "main_menu.h"
-#include "session.h"
-#include "window.h"
+#include "app/main_menu.h"
+#include "harness/golden/golden_screens.h"
+#include "harness/session/session.h"
+#include "screens/info_menu.h"
+#include "terminal/interface/bios_keys.h"
+#include "window/window.h"
 
 namespace quellmark {
 namespace {

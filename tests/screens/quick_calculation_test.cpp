@@ -1,4 +1,4 @@
-#include "quick_calculation.h"
+#include "screens/quick_calculation.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "bios_keys.h"
-#include "console.h"
-#include "session.h"
+#include "console/console.h"
+#include "harness/session/session.h"
+#include "terminal/interface/bios_keys.h"
 
 namespace quellmark {
 namespace {

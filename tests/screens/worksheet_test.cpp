@@ -1,4 +1,4 @@
-#include "worksheet.h"
+#include "screens/worksheet.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "bios_keys.h"
-#include "golden_screens.h"
-#include "session.h"
+#include "harness/golden/golden_screens.h"
+#include "harness/session/session.h"
+#include "terminal/interface/bios_keys.h"
 
 namespace quellmark {
 namespace {

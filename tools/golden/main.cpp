@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "golden_screens.h"
+#include "harness/golden/golden_screens.h"
 
 namespace {
 

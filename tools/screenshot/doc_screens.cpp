@@ -1,7 +1,7 @@
-#include "doc_screens.h"
+#include "tools/screenshot/doc_screens.h"
 
-#include "golden_page.h"
-#include "svg_page.h"
+#include "harness/golden/golden_page.h"
+#include "tools/screenshot/svg_page.h"
 
 namespace quellmark::screenshot {
 

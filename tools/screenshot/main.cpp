@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "doc_screens.h"
+#include "tools/screenshot/doc_screens.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

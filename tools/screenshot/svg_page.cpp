@@ -1,10 +1,10 @@
-#include "svg_page.h"
+#include "tools/screenshot/svg_page.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 
-#include "cp437.h"
+#include "terminal/codec/cp437.h"
 
 namespace quellmark::screenshot {
 

@@ -1,4 +1,4 @@
-#include "colour_map.h"
+#include "terminal/codec/colour_map.h"
 
 namespace quellmark {
 

@@ -1,12 +1,12 @@
-#include "frame_writer.h"
+#include "terminal/codec/frame_writer.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "cp437.h"
-#include "utf8.h"
+#include "terminal/codec/cp437.h"
+#include "terminal/codec/utf8.h"
 
 namespace quellmark {
 

@@ -1,10 +1,10 @@
-#include "key_decoder.h"
+#include "terminal/codec/key_decoder.h"
 
 #include <optional>
 
-#include "bios_keys.h"
-#include "cp437.h"
-#include "utf8.h"
+#include "terminal/codec/cp437.h"
+#include "terminal/codec/utf8.h"
+#include "terminal/interface/bios_keys.h"
 
 namespace quellmark {
 

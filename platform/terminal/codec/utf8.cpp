@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "terminal/codec/utf8.h"
 
 namespace quellmark::utf8 {
 
@@ -57,6 +57,16 @@ std::u32string decoded(std::string_view text) {
     text.remove_prefix(next.length);
   }
   return characters;
+}
+
+std::vector<std::string_view> characters(std::string_view text) {
+  std::vector<std::string_view> pieces;
+  while (!text.empty()) {
+    const std::size_t length = decodeFirst(text).length;
+    pieces.push_back(text.substr(0, length));
+    text.remove_prefix(length);
+  }
+  return pieces;
 }
 
 }  // namespace quellmark::utf8

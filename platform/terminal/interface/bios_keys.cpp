@@ -1,4 +1,4 @@
-#include "bios_keys.h"
+#include "terminal/interface/bios_keys.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "child_process.h"
+#include "terminal/paper/child_process.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 extern char** environ;
@@ -148,6 +149,14 @@ ChildRun runChild(const std::vector<std::string>& argv, std::string_view input,
   run.output = out.contents();
   run.errors = err.contents();
   return run;
+}
+
+std::optional<std::string> ownFolder() {
+  char self[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (length <= 0) return std::nullopt;
+  const std::string program(self, static_cast<std::size_t>(length));
+  return program.substr(0, program.rfind('/') + 1);
 }
 
 }  // namespace quellmark

@@ -1,4 +1,4 @@
-#include "line_printer.h"
+#include "terminal/paper/line_printer.h"
 
 #include <stdexcept>
 

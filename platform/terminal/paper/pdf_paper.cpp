@@ -1,15 +1,14 @@
-#include "pdf_paper.h"
+#include "terminal/paper/pdf_paper.h"
 
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
-#include <climits>
 #include <ctime>
 
-#include "child_process.h"
-#include "cp437.h"
-#include "utf8.h"
+#include "terminal/codec/cp437.h"
+#include "terminal/codec/utf8.h"
+#include "terminal/paper/child_process.h"
 
 namespace quellmark {
 
@@ -59,14 +58,11 @@ std::string baseName(const std::string& path) {
 }  // namespace
 
 std::string pdfHelperBesideProgram() {
-  char self[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (length <= 0) return kHelperName;
-  const std::string program(self, static_cast<std::size_t>(length));
-  const std::string folder = program.substr(0, program.rfind('/') + 1);
-  const std::string installed = folder + QUELLMARK_PDF_HELPER_FROM_PROGRAM;
+  const auto folder = ownFolder();
+  if (!folder) return kHelperName;
+  const std::string installed = *folder + QUELLMARK_PDF_HELPER_FROM_PROGRAM;
   if (access(installed.c_str(), X_OK) == 0) return installed;
-  return folder + kHelperName;
+  return *folder + kHelperName;
 }
 
 PdfPaper::PdfPaper(PrintTarget target, std::string helper)
@@ -77,15 +73,17 @@ PrintReport PdfPaper::print(const VideoPage& page) {
   const auto rows = rowsOf(page);
   next.print(rows);
   const ChildRun run = runChild({helper_}, next.stream(), kHelperDeadline);
-  if (run.status != 0 || run.output.empty()) {
-    return {false, "Print failed: " + helperFailure(run)};
-  }
-  if (auto whyNot = file_.write(run.output, std::time(nullptr))) {
-    return {false, "Print failed: " + *whyNot};
-  }
+  if (run.status != 0 || run.output.empty()) return failed(helperFailure(run));
+  if (auto whyNot = file_.write(run.output, std::time(nullptr))) return failed(*whyNot);
   printer_ = std::move(next);
   ++printed_;
+  lastFailure_.reset();
   return {true, "Printed screen " + std::to_string(printed_) + " to " + baseName(*file_.path())};
+}
+
+PrintReport PdfPaper::failed(std::string why) {
+  lastFailure_ = std::move(why);
+  return {false, "Print failed: " + *lastFailure_};
 }
 
 }  // namespace quellmark

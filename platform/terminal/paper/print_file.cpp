@@ -1,4 +1,4 @@
-#include "print_file.h"
+#include "terminal/paper/print_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

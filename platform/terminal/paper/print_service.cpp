@@ -1,9 +1,9 @@
-#include "print_service.h"
+#include "terminal/paper/print_service.h"
 
 #include <chrono>
 #include <vector>
 
-#include "child_process.h"
+#include "terminal/paper/child_process.h"
 
 namespace quellmark {
 

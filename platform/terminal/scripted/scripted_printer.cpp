@@ -1,4 +1,4 @@
-#include "scripted_printer.h"
+#include "terminal/scripted/scripted_printer.h"
 
 namespace quellmark {
 

@@ -1,8 +1,8 @@
-#include "scripted_terminal.h"
+#include "terminal/scripted/scripted_terminal.h"
 
 #include <stdexcept>
 
-#include "bios_keys.h"
+#include "terminal/interface/bios_keys.h"
 
 namespace quellmark {
 

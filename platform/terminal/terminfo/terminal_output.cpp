@@ -8,7 +8,7 @@
 #include <array>
 #include <cerrno>
 
-#include "terminal.h"
+#include "terminal/interface/terminal.h"
 
 namespace quellmark {
 

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "terminal_signals.h"
+#include "terminal/terminfo/terminal_signals.h"
 
 namespace quellmark {
 

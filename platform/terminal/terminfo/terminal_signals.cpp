@@ -1,4 +1,4 @@
-#include "terminal_signals.h"
+#include "terminal/terminfo/terminal_signals.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -1,4 +1,4 @@
-#include "terminfo_terminal.h"
+#include "terminal/terminfo/terminfo_terminal.h"
 
 #include <curses.h>
 #include <langinfo.h>
@@ -19,14 +19,14 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "bios_keys.h"
-#include "colour_map.h"
-#include "cp437.h"
-#include "frame_writer.h"
-#include "key_decoder.h"
+#include "terminal/codec/colour_map.h"
+#include "terminal/codec/cp437.h"
+#include "terminal/codec/frame_writer.h"
+#include "terminal/codec/key_decoder.h"
+#include "terminal/codec/utf8.h"
+#include "terminal/interface/bios_keys.h"
+#include "terminal/terminfo/terminal_signals.h"
 #include "terminal_output.h"
-#include "terminal_signals.h"
-#include "utf8.h"
 
 namespace quellmark {
 

@@ -1,6 +1,6 @@
 // How a line of cases is split into the eight figures, and what a bad line
 // is told.
-#include "case_line.h"
+#include "app/calculate/case_line.h"
 
 #include <gtest/gtest.h>
 

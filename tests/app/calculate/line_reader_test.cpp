@@ -1,6 +1,6 @@
 // Reading the lines of cases: line ends, the byte-order mark, lines too long
 // to store, reads that span the buffer, and a failed read.
-#include "line_reader.h"
+#include "app/calculate/line_reader.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "output_sink.h"
+#include "app/calculate/output_sink.h"
 
 namespace quellmark::calculate {
 namespace {

@@ -1,10 +1,10 @@
-#include "console.h"
+#include "console/console.h"
 
 #include <gtest/gtest.h>
 
-#include "bios_keys.h"
-#include "console_state.h"
-#include "scripted_machine.h"
+#include "console/internal/console_state.h"
+#include "harness/machine/scripted_machine.h"
+#include "terminal/interface/bios_keys.h"
 
 namespace quellmark {
 namespace {

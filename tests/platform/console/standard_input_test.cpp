@@ -1,12 +1,12 @@
-#include "standard_input.h"
+#include "console/standard_input.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "bios_keys.h"
-#include "console.h"
-#include "scripted_machine.h"
+#include "console/console.h"
+#include "harness/machine/scripted_machine.h"
+#include "terminal/interface/bios_keys.h"
 
 namespace quellmark {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "bios_keys.h"
-#include "pc.h"
-#include "scripted_printer.h"
-#include "scripted_terminal.h"
+#include "pc/pc.h"
+#include "terminal/interface/bios_keys.h"
+#include "terminal/scripted/scripted_printer.h"
+#include "terminal/scripted/scripted_terminal.h"
 
 namespace quellmark {
 namespace {

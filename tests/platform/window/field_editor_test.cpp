@@ -1,4 +1,4 @@
-#include "field_editor.h"
+#include "window/field_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "bios_keys.h"
-#include "scripted_machine.h"
+#include "harness/machine/scripted_machine.h"
+#include "terminal/interface/bios_keys.h"
 
 namespace quellmark {
 namespace {

@@ -1,12 +1,12 @@
-#include "form.h"
+#include "window/form.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
-#include "bios_keys.h"
-#include "scripted_machine.h"
+#include "harness/machine/scripted_machine.h"
+#include "terminal/interface/bios_keys.h"
 
 namespace quellmark {
 namespace {

@@ -1,9 +1,9 @@
-#include "window.h"
+#include "window/window.h"
 
 #include <gtest/gtest.h>
 
-#include "console.h"
-#include "scripted_machine.h"
+#include "console/console.h"
+#include "harness/machine/scripted_machine.h"
 
 namespace quellmark {
 namespace {

@@ -1,4 +1,4 @@
-#include "cp437.h"
+#include "terminal/codec/cp437.h"
 
 #include <gtest/gtest.h>
 

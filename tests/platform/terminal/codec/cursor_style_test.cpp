@@ -1,4 +1,4 @@
-#include "cursor_style.h"
+#include "terminal/codec/cursor_style.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "frame_writer.h"
+#include "terminal/codec/frame_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "cp437.h"
-#include "utf8.h"
+#include "terminal/codec/cp437.h"
+#include "terminal/codec/utf8.h"
 #include "xterm_model.h"
 
 namespace quellmark {

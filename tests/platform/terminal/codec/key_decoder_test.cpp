@@ -1,4 +1,4 @@
-#include "key_decoder.h"
+#include "terminal/codec/key_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bios_keys.h"
+#include "terminal/interface/bios_keys.h"
 
 namespace quellmark {
 namespace {

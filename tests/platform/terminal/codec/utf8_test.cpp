@@ -1,6 +1,6 @@
 // UTF-8 decoded: well-formed characters as themselves, every byte of a
 // broken one as U+FFFD, so that nothing of it slips through as a character.
-#include "utf8.h"
+#include "terminal/codec/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +30,28 @@ TEST(Utf8Decoded, CharactersAndBrokenBytes) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(utf8::decoded(c.bytes), c.characters) << ::testing::PrintToString(c.bytes);
+  }
+}
+
+TEST(Utf8Characters, TheBytesOfEachCharacter) {
+  struct Case {
+    const char* bytes;
+    std::vector<std::string_view> pieces;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"a\xE2\x96\x91"
+       "b",
+       {"a", "\xE2\x96\x91", "b"}},
+      {"\xF0\x9F\x96\xA8\xC3\xA9", {"\xF0\x9F\x96\xA8", "\xC3\xA9"}},
+      {"\xC3(", {"\xC3", "("}},  // no continuation
+      {"\x80\x80"
+       "a",
+       {"\x80", "\x80", "a"}},           // continuations alone
+      {"a\xE2\x96", {"a", "\xE2\x96"}},  // cut off at the end
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(utf8::characters(c.bytes), c.pieces) << ::testing::PrintToString(c.bytes);
   }
 }
 

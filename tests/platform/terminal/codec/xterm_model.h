@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame_writer.h"
+#include "terminal/codec/frame_writer.h"
 
 namespace quellmark::xterm {
 

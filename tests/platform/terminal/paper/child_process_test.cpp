@@ -1,6 +1,6 @@
 // Other programs run to their end: argument vector, input given, outputs
 // kept, a process group of their own, killed past their deadline.
-#include "child_process.h"
+#include "terminal/paper/child_process.h"
 
 #include <unistd.h>
 

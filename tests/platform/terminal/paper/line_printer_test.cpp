@@ -1,7 +1,7 @@
 // The line printer's layout on US Letter sheets of 66 lines: the first print
 // on line 4, each next one right below the one before, and one that would
 // pass line 63 at line 4 of a new sheet.
-#include "line_printer.h"
+#include "terminal/paper/line_printer.h"
 
 #include <gtest/gtest.h>
 

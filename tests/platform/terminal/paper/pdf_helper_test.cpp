@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
-#include "cp437.h"
-#include "printout.h"
-#include "utf8.h"
+#include "harness/printout/printout.h"
+#include "terminal/codec/cp437.h"
+#include "terminal/codec/utf8.h"
+#include "terminal/paper/child_process.h"
 
 namespace quellmark {
 namespace {
@@ -31,7 +31,7 @@ std::string textOf(const std::string& pdf) {
   const int fd = mkstemp(name);
   EXPECT_EQ(write(fd, pdf.data(), pdf.size()), static_cast<ssize_t>(pdf.size()));
   close(fd);
-  std::string text = e2e::popplerSays("pdftotext", {"-layout"}, name);
+  std::string text = harness::popplerSays("pdftotext", {"-layout"}, name);
   unlink(name);
   return text;
 }
@@ -48,7 +48,7 @@ TEST(PdfHelper, EveryGlyphOfCodePage437ComesBackAsItself) {
   }
   const ChildRun pdf = pdfOf("\n\n\n" + lines);
   ASSERT_EQ(pdf.status, 0) << pdf.failure;
-  EXPECT_EQ(e2e::filledLines(textOf(pdf.output)), e2e::filledLines(lines));
+  EXPECT_EQ(harness::filledLines(textOf(pdf.output)), harness::filledLines(lines));
 }
 
 TEST(PdfHelper, RefusesWhatALinePrinterCannotPrint) {

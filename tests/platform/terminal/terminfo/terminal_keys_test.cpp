@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "pty_session.h"
-#include "terminfo.h"
+#include "harness/pty/pty_session.h"
+#include "harness/pty/terminfo.h"
 
-namespace quellmark::e2e {
+namespace quellmark {
+
+// The pseudo-terminal harness these tests drive the program with.
+using namespace harness;
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -172,4 +175,4 @@ INSTANTIATE_TEST_SUITE_P(E2e, TerminalKeys, ::testing::ValuesIn(kKeyboardTermina
                          [](const auto& testCase) { return testNameOf(testCase.param); });
 
 }  // namespace
-}  // namespace quellmark::e2e
+}  // namespace quellmark

@@ -2,11 +2,14 @@
 // them on each kind of terminal, through the stand-in program's chart.
 #include <gtest/gtest.h>
 
-#include "cp437.h"
-#include "dos_colours.h"
-#include "pty_session.h"
+#include "harness/pty/dos_colours.h"
+#include "harness/pty/pty_session.h"
+#include "terminal/codec/cp437.h"
 
-namespace quellmark::e2e {
+namespace quellmark {
+
+// The pseudo-terminal harness these tests drive the program with.
+using namespace harness;
 namespace {
 
 struct Kind {
@@ -101,4 +104,4 @@ TEST(Glyphs, OnlyAsciiInTheCLocaleAndFramesAsLines) {
 }
 
 }  // namespace
-}  // namespace quellmark::e2e
+}  // namespace quellmark

@@ -3,9 +3,12 @@
 // seconds, drawn by the terminal, and once it is gone costs nothing.
 #include <gtest/gtest.h>
 
-#include "pty_session.h"
+#include "harness/pty/pty_session.h"
 
-namespace quellmark::e2e {
+namespace quellmark {
+
+// The pseudo-terminal harness these tests drive the program with.
+using namespace harness;
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -82,4 +85,4 @@ TEST_F(PrintNotice, ThePrintKeyWorksWhileTheTerminalIsTooSmall) {
 }
 
 }  // namespace
-}  // namespace quellmark::e2e
+}  // namespace quellmark

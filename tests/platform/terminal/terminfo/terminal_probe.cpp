@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "pc.h"
-#include "printer.h"
-#include "terminfo_terminal.h"
+#include "pc/pc.h"
+#include "terminal/interface/printer.h"
+#include "terminal/terminfo/terminfo_terminal.h"
 
 namespace {
 

@@ -6,9 +6,12 @@
 #include <csignal>
 #include <thread>
 
-#include "pty_session.h"
+#include "harness/pty/pty_session.h"
 
-namespace quellmark::e2e {
+namespace quellmark {
+
+// The pseudo-terminal harness these tests drive the program with.
+using namespace harness;
 namespace {
 
 Options probe(std::string term = "xterm-256color") {
@@ -132,4 +135,4 @@ TEST_F(TerminfoTerminal, ASmallChangeCostsAFewBytes) {
 }
 
 }  // namespace
-}  // namespace quellmark::e2e
+}  // namespace quellmark

@@ -1,0 +1,83 @@
+// quellmark-desktop, the desktop menu's start of QUELLMARK. Started without
+// arguments it opens a terminal window of 80 columns and 25 rows with
+// itself in it again; there it starts the program beside it, printing into
+// the user's documents folder and holding the line that says where the
+// printout went. Only argument vectors: no shell ever reads a path.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/desktop/documents_folder.h"
+#include "app/desktop/terminal_choice.h"
+#include "app/end_hold.h"
+#include "system_lookups.h"
+#include "terminal/paper/child_process.h"
+
+namespace quellmark::desktop {
+
+namespace {
+
+// The launcher in its own window: one word, so that even a terminal that
+// splits its command cannot split it.
+constexpr std::string_view kInTerminal = "--in-terminal";
+constexpr const char* kLauncherName = "quellmark-desktop";
+
+int execute(const std::vector<std::string>& command) {
+  std::vector<char*> argv;
+  for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  execv(argv[0], argv.data());
+  std::fprintf(stderr, "quellmark-desktop: cannot start %s: %s\n", command[0].c_str(),
+               std::strerror(errno));
+  return 1;
+}
+
+int openTerminal(const std::string& folder) {
+  const auto terminal = chosenTerminal();
+  if (!terminal) {
+    std::fputs(
+        "quellmark-desktop: no terminal to open: install xterm, or another terminal that "
+        "provides x-terminal-emulator\n",
+        stderr);
+    return 1;
+  }
+  return execute(terminalCommand(terminal->path, terminal->known,
+                                 {folder + kLauncherName, std::string(kInTerminal)}));
+}
+
+int startProgram(const std::string& folder) {
+  const std::string home = homeFolder();
+  const std::string documents = documentsFolder(home, systemLookups(home));
+  const int status = execute({folder + "quellmark", "--print-to", documents, "--hold"});
+  // The window would close on the message.
+  holdUntilKey();
+  return status;
+}
+
+}  // namespace
+
+}  // namespace quellmark::desktop
+
+int main(int argc, char** argv) {
+  using namespace quellmark::desktop;
+  const auto folder = quellmark::ownFolder();
+  if (!folder) {
+    std::fputs("quellmark-desktop: cannot tell where it is installed\n", stderr);
+    return 1;
+  }
+  if (argc == 2 && argv[1] == kInTerminal) return startProgram(*folder);
+  if (argc != 1) {
+    std::fputs(
+        "quellmark-desktop: takes no arguments; it opens QUELLMARK in a terminal window of "
+        "80x25, as the desktop menu does (see quellmark(1))\n",
+        stderr);
+    return 2;
+  }
+  return openTerminal(*folder);
+}

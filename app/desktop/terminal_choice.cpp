@@ -1,0 +1,40 @@
+#include "app/desktop/terminal_choice.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "system_lookups.h"
+
+namespace quellmark::desktop {
+
+namespace {
+
+std::optional<std::string> realPath(const std::string& path) {
+  char* real = realpath(path.c_str(), nullptr);
+  if (!real) return std::nullopt;
+  std::string resolved(real);
+  std::free(real);
+  return resolved;
+}
+
+}  // namespace
+
+std::optional<Terminal> chosenTerminal() {
+  if (const auto alternative = onPath("x-terminal-emulator")) {
+    const std::string real = realPath(*alternative).value_or(*alternative);
+    const std::size_t slash = real.rfind('/');
+    const std::string name = real.substr(slash + 1);
+    const KnownTerminal* known = knownTerminal(name);
+    if (!known) return Terminal{*alternative};
+    const std::string terminal = real.substr(0, slash + 1) + std::string(unwrappedName(name));
+    if (access(terminal.c_str(), X_OK) == 0) return Terminal{terminal, known};
+    return Terminal{*alternative};
+  }
+  for (const KnownTerminal& terminal : knownTerminals()) {
+    if (const auto found = onPath(std::string(terminal.name))) return Terminal{*found, &terminal};
+  }
+  return std::nullopt;
+}
+
+}  // namespace quellmark::desktop

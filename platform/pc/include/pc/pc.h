@@ -1,0 +1,57 @@
+// The PC the program runs on, held in memory: an 80x25 text video page of
+// code page 437 bytes with attribute bytes, the hardware cursor, the BIOS
+// keyboard queue, the timer, the speaker and the print-screen key with its
+// printer. A Terminal shows it.
+#pragma once
+
+#include <deque>
+
+#include "terminal/interface/screen.h"
+
+namespace quellmark {
+
+class Printer;
+class Terminal;
+
+class Pc {
+ public:
+  Pc(Terminal& terminal, Printer& printer) : terminal_(terminal), printer_(printer) {}
+
+  VideoPage video{};
+  HardwareCursor cursor;
+
+  Cell& at(int row, int col) { return video[row * kScreenCols + col]; }
+  const Cell& at(int row, int col) const { return video[row * kScreenCols + col]; }
+
+  // Waits for a key: the page is shown on the terminal first, since every
+  // wait is where the user needs to see the screen as it stands.
+  KeyCode readKey();
+  // Shows the page as it stands, as when the program ends.
+  void showPage();
+  // Reports a waiting key without blocking.
+  bool keyWaiting();
+  // Drops every key already typed ahead.
+  void discardTypeAhead();
+  void beep();
+  // Shows the page and pauses for the given fraction of a tick.
+  void pauseTicks(double fraction);
+
+ private:
+  // Moves the keys a terminal delivered into the keyboard queue, printing
+  // the page at each print-screen key as the PC's own interrupt did: before
+  // the keys behind it act, and without the program ever seeing it. While
+  // the terminal cannot show the page, the other keys are refused, with one
+  // beep for each delivery of them.
+  void take(const std::deque<KeyCode>& delivered);
+  void printScreen();
+
+  Terminal& terminal_;
+  Printer& printer_;
+  std::deque<KeyCode> keyboard_;
+};
+
+// The one PC the platform functions act on, as video memory was global on
+// the real machine. The machine that holds it installs it.
+Pc& pc();
+
+}  // namespace quellmark

@@ -1,0 +1,26 @@
+// The PC's printer as the PC sees it: a page goes in, and what became of it
+// comes back, to be told to the user.
+#pragma once
+
+#include <string>
+
+#include "terminal/interface/screen.h"
+
+namespace quellmark {
+
+struct PrintReport {
+  bool printed = false;
+  // One line for the user: where the print went, or why it failed.
+  std::string notice;
+};
+
+class Printer {
+ public:
+  virtual ~Printer() = default;
+
+  // Prints the characters of the page's 25 rows, no colours, as a printer
+  // of the time did.
+  virtual PrintReport print(const VideoPage& page) = 0;
+};
+
+}  // namespace quellmark

@@ -1,0 +1,44 @@
+// What shows the PC to a user and brings their keys: the terminfo terminal
+// in the program, a scripted one in tests.
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <string>
+
+#include "terminal/interface/screen.h"
+
+namespace quellmark {
+
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+
+  // Brings the view up to date with the page and the cursor.
+  virtual void present(const VideoPage& page, const HardwareCursor& cursor) = 0;
+  // False while the view cannot show the page (a terminal too small for
+  // it shows a message instead).
+  virtual bool showsPage() const = 0;
+  // Blocks until at least one key has been appended to the queue.
+  virtual void waitForKeys(std::deque<KeyCode>& queue) = 0;
+  // Appends keys already typed, without blocking; true when any came.
+  virtual bool pollKeys(std::deque<KeyCode>& queue) = 0;
+  virtual void beep() = 0;
+  virtual void sleepFor(std::chrono::microseconds duration) = 0;
+  // Shows a line of text over the bottom row from the next presentation on,
+  // for about two seconds, without touching the page: the row then comes
+  // back as the page has it.
+  virtual void showNotice(std::string text) = 0;
+};
+
+}  // namespace quellmark
+
+namespace quellmark {
+
+// Thrown by a terminal when the program must stop: a signal asked for it
+// (signal is its number) or the terminal went away (signal 0).
+struct TerminalGone {
+  int signal;
+};
+
+}  // namespace quellmark

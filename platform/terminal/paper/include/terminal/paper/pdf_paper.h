@@ -1,0 +1,41 @@
+// The printer's paper: each print laid out by the line printer and the
+// whole printout written again as one PDF file, by a helper program run at
+// each print, so that the PDF's libraries are never loaded into the
+// program and cost nothing until the first print.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "terminal/interface/printer.h"
+#include "terminal/paper/line_printer.h"
+#include "terminal/paper/print_file.h"
+
+namespace quellmark {
+
+// The helper's place beside the running program: installed, or in the
+// build folder next to it.
+std::string pdfHelperBesideProgram();
+
+class PdfPaper : public Printer {
+ public:
+  PdfPaper(PrintTarget target, std::string helper);
+
+  PrintReport print(const VideoPage& page) override;
+
+  // The printout's file, once a print has made it.
+  const std::optional<std::string>& file() const { return file_.path(); }
+  // Why the latest print failed; none once a print has gone through.
+  const std::optional<std::string>& lastFailure() const { return lastFailure_; }
+
+ private:
+  PrintReport failed(std::string why);
+
+  LinePrinter printer_;
+  PrintFile file_;
+  std::string helper_;
+  int printed_ = 0;
+  std::optional<std::string> lastFailure_;
+};
+
+}  // namespace quellmark

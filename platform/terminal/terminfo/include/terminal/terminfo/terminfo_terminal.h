@@ -1,0 +1,38 @@
+// The real terminal, from its terminfo entry (through ncursesw): shows the PC's page in the
+// top-left 80x25 cells and turns the terminal's key sequences into BIOS key codes.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "terminal/interface/terminal.h"
+
+namespace quellmark {
+
+class TerminfoTerminal : public Terminal {
+ public:
+  // Why this process cannot run on its standard input and output, if it
+  // cannot: not a terminal, TERM unset, unknown or too limited.
+  static std::optional<std::string> unusableReason();
+
+  // Takes over the terminal; the destructor gives it back as it was.
+  TerminfoTerminal();
+  ~TerminfoTerminal() override;
+  TerminfoTerminal(const TerminfoTerminal&) = delete;
+  TerminfoTerminal& operator=(const TerminfoTerminal&) = delete;
+
+  void present(const VideoPage& page, const HardwareCursor& cursor) override;
+  bool showsPage() const override;
+  void waitForKeys(std::deque<KeyCode>& queue) override;
+  bool pollKeys(std::deque<KeyCode>& queue) override;
+  void beep() override;
+  void sleepFor(std::chrono::microseconds duration) override;
+  void showNotice(std::string text) override;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace quellmark

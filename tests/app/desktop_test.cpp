@@ -1,0 +1,219 @@
+// The desktop launcher's choices: the documents folder from what the system
+// says, and the terminal's command from its table.
+#include <stdlib.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "app/desktop/documents_folder.h"
+#include "app/desktop/terminal_choice.h"
+#include "app/desktop/terminal_table.h"
+
+namespace quellmark::desktop {
+namespace {
+
+const std::string kHome = "/home/clerk";
+
+struct UserDirsCase {
+  const char* text;
+  std::optional<std::string> documents;
+};
+
+TEST(UserDirsFile, ReadAsXdgUserDirsWritesItAndNeverAsAShellWould) {
+  const UserDirsCase cases[] = {
+      {"XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n", kHome + "/Documents"},
+      {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n  XDG_DOCUMENTS_DIR=\"/srv/court papers\"  # shared\n",
+       "/srv/court papers"},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/Court \\\"Papers\\\" \\$1\"", kHome + "/Court \"Papers\" $1"},
+      // The last line holds, as in the shell.
+      {"XDG_DOCUMENTS_DIR=\"$HOME/Old\"\nXDG_DOCUMENTS_DIR=\"$HOME/New\"\n", kHome + "/New"},
+      {"XDG_DOCUMENTS_DIR=\"$HOME\"\n", kHome},
+      // Nothing is expanded or run.
+      {"XDG_DOCUMENTS_DIR=\"$HOME/$(touch /tmp/x)\"\n", kHome + "/$(touch /tmp/x)"},
+      {"XDG_DOCUMENTS_DIR=\"$(touch /tmp/x)\"\n", std::nullopt},
+      {"XDG_DOCUMENTS_DIR=\"$HOMEWORK/x\"\n", std::nullopt},
+      {"XDG_DOCUMENTS_DIR=\"Documents\"\n", std::nullopt},
+      {"XDG_DOCUMENTS_DIR=$HOME/Documents\n", std::nullopt},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/Documents\n", std::nullopt},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/a\"; touch /tmp/x\n", std::nullopt},
+      {"# XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\nXDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n",
+       std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(documentsInUserDirs(c.text, kHome), c.documents) << c.text;
+  }
+}
+
+struct FolderCase {
+  const char* name;
+  std::optional<std::string> xdgUserDir;
+  std::optional<std::string> userDirsFile;
+  std::set<std::string> folders;  // those that exist
+  std::string documents;
+};
+
+TEST(DocumentsFolder, XdgUserDirThenItsFileThenDocumentsThenHome) {
+  const std::string papers = kHome + "/Papers";
+  const std::string documents = kHome + "/Documents";
+  const std::string file = "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n";
+  const FolderCase cases[] = {
+      {"xdg-user-dir's folder", papers, std::nullopt, {papers, documents}, papers},
+      {"its answer with a slash", papers + "/", std::nullopt, {papers}, papers},
+      {"its folder missing", papers, std::nullopt, {documents}, documents},
+      {"its answer not absolute", "Papers", std::nullopt, {documents, "Papers"}, documents},
+      {"its home for a folder never set", kHome, std::nullopt, {kHome, documents}, documents},
+      {"no xdg-user-dir, its file", std::nullopt, file, {papers, documents}, papers},
+      {"no xdg-user-dir, the file's folder missing", std::nullopt, file, {documents}, documents},
+      {"no xdg-user-dir, no file", std::nullopt, std::nullopt, {documents}, documents},
+      {"nothing but home", std::nullopt, std::nullopt, {kHome}, kHome},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool fileRead = false;
+    const FolderLookups lookups{[&] { return c.xdgUserDir; },
+                                [&] {
+                                  fileRead = true;
+                                  return c.userDirsFile;
+                                },
+                                [&](const std::string& path) { return c.folders.contains(path); }};
+    EXPECT_EQ(documentsFolder(kHome, lookups), c.documents);
+    EXPECT_EQ(fileRead, !c.xdgUserDir) << "the file is read only where xdg-user-dir is missing";
+  }
+}
+
+struct CommandCase {
+  const char* terminal;  // the executable's file name
+  std::vector<std::string> command;
+};
+
+TEST(TerminalTable, EachTerminalAt80x25WithTheProgramAsItsArguments) {
+  const std::vector<std::string> program{"/opt/court tools/bin/quellmark-desktop", "--in-terminal"};
+  const CommandCase cases[] = {
+      {"xterm", {"-geometry", "80x25", "-e", program[0], program[1]}},
+      {"uxterm", {"-geometry", "80x25", "-e", program[0], program[1]}},
+      {"sakura",
+       {"-c", "80", "-r", "25", "-x",
+        "'/opt/court tools/bin/quellmark-desktop' "
+        "'--in-terminal'"}},
+      {"xfce4-terminal", {"--geometry=80x25", "-x", program[0], program[1]}},
+      {"xfce4-terminal.wrapper", {"--geometry=80x25", "-x", program[0], program[1]}},
+      {"gnome-terminal.wrapper", {"--geometry=80x25", "--", program[0], program[1]}},
+      {"konsole",
+       {"-p", "TerminalColumns=80", "-p", "TerminalRows=25", "-e", program[0], program[1]}},
+      {"urxvt", {"-geometry", "80x25", "-e", program[0], program[1]}},
+      // Unknown: Debian's -e for every x-terminal-emulator, without a size.
+      {"lxterminal", {"-e", program[0], program[1]}},
+      {"xterm-like", {"-e", program[0], program[1]}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> expected{"/usr/bin/term"};
+    expected.insert(expected.end(), c.command.begin(), c.command.end());
+    EXPECT_EQ(terminalCommand("/usr/bin/term", knownTerminal(c.terminal), program), expected)
+        << c.terminal;
+  }
+}
+
+TEST(TerminalTable, OneStringQuotedSoThatGlibGivesEachArgumentBack) {
+  // GLib: within single quotes nothing is special; outside, a backslash
+  // takes the next character as it is.
+  EXPECT_EQ(quotedForGlib({"/usr/bin/quellmark-desktop", "--in-terminal"}),
+            "'/usr/bin/quellmark-desktop' '--in-terminal'");
+  EXPECT_EQ(quotedForGlib({"/a b/it's", "$(x) \"y\" \\z"}), "'/a b/it'\\''s' '$(x) \"y\" \\z'");
+  EXPECT_EQ(quotedForGlib({""}), "''");
+}
+
+namespace fs = std::filesystem;
+
+// A PATH of stand-in executables, as a system might have its terminals.
+class Terminals : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/quellmark-terminals-XXXXXX";
+    root_ = fs::canonical(mkdtemp(name));
+    if (const char* path = getenv("PATH")) savedPath_ = path;
+    savedFolder_ = fs::current_path();
+  }
+  void TearDown() override {
+    setenv("PATH", savedPath_.c_str(), 1);
+    fs::current_path(savedFolder_);
+    fs::remove_all(root_);
+  }
+
+  // An executable stand-in FOLDER/NAME.
+  fs::path program(const std::string& folder, const std::string& name) {
+    fs::create_directories(root_ / folder);
+    const fs::path path = root_ / folder / name;
+    std::ofstream(path) << "#!/bin/sh\n";
+    fs::permissions(path, fs::perms::owner_all);
+    return path;
+  }
+  // x-terminal-emulator in FOLDER, through /etc/alternatives as Debian has it.
+  void alternative(const std::string& folder, const fs::path& target) {
+    fs::create_directories(root_ / "alternatives");
+    fs::create_symlink(target, root_ / "alternatives/x-terminal-emulator");
+    fs::create_directories(root_ / folder);
+    fs::create_symlink(root_ / "alternatives/x-terminal-emulator",
+                       root_ / folder / "x-terminal-emulator");
+  }
+  void path(const std::string& folders) { setenv("PATH", folders.c_str(), 1); }
+  std::string at(const std::string& relative) const { return (root_ / relative).string(); }
+
+  fs::path root_;
+  std::string savedPath_;
+  fs::path savedFolder_;
+};
+
+TEST_F(Terminals, TheAlternativeResolvedToTheTerminalItIs) {
+  alternative("bin", program("real", "sakura"));
+  program("bin", "xterm");
+  path(at("bin"));
+  const auto chosen = chosenTerminal();
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->path, at("real/sakura"));
+  EXPECT_EQ(chosen->known, knownTerminal("sakura"));
+}
+
+TEST_F(Terminals, AWrapperByTheTerminalBesideIt) {
+  alternative("bin", program("real", "gnome-terminal.wrapper"));
+  program("real", "gnome-terminal");
+  path(at("bin"));
+  const auto chosen = chosenTerminal();
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->path, at("real/gnome-terminal"));
+  EXPECT_EQ(chosen->known, knownTerminal("gnome-terminal"));
+}
+
+TEST_F(Terminals, AnUnknownOneOrAWrapperAloneAsTheAlternativeWithoutASize) {
+  for (const char* name : {"lxterminal", "xfce4-terminal.wrapper"}) {
+    SCOPED_TRACE(name);
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    alternative("bin", program("real", name));
+    path(at("bin"));
+    const auto chosen = chosenTerminal();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->path, at("bin/x-terminal-emulator"));
+    EXPECT_EQ(chosen->known, nullptr);
+  }
+}
+
+TEST_F(Terminals, WithoutTheAlternativeTheFirstKnownOnTheAbsolutePath) {
+  program("here", "xterm");
+  program("bin", "konsole");
+  program("bin", "sakura");
+  // A relative folder, the current one among them, is never searched.
+  fs::current_path(root_);
+  path("here:.:" + at("bin"));
+  auto chosen = chosenTerminal();
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->path, at("bin/sakura")) << "sakura comes before konsole in the table";
+  path("here:.");
+  EXPECT_FALSE(chosenTerminal().has_value());
+}
+
+}  // namespace
+}  // namespace quellmark::desktop
