@@ -3,13 +3,16 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "app/calculate/calculate.h"
-#include "app/calculate/output_sink.h"
+#include "app/calculate/case_inputs.h"
+#include "app/options/option_parser.h"
+#include "app/output_sink/output_sink.h"
 #include "app/program_run.h"
 #include "package_maintainer.h"
 #include "terminal/paper/print_service.h"
@@ -23,7 +26,7 @@ std::string usage() {
   return std::string(
              "Usage: quellmark [--print-to PATH] [--printer[=DESTINATION]] [--hold]\n"
              "       quellmark --calculate [--json | --csv] [F1 ... F8]\n"
-             "       quellmark --help | --version\n"
+             "       quellmark -h | --help | -V | --version\n"
              "Works out weekly child-support orders under the Indiana child support\n"
              "guidelines, full screen in a terminal of at least 80 columns and 25 rows.\n"
              "Ctrl-P, or the terminal's Print key, prints the screen into a PDF file.\n"
@@ -39,29 +42,33 @@ std::string usage() {
              "                           file once lp has taken it\n"
              "  --hold                   when the run printed, a print failed or the run\n"
              "                           failed, keep what it says until a key is pressed\n"
-             "  --help                   show this help and exit\n"
-             "  --version                show the version and exit\n"
+             "  -h, --help               show this help and exit\n"
+             "  -V, --version            show the version and exit\n"
              "  --                       end the options\n"
              "\n"
              "  --calculate  work out cases without the screen, for scripts: the eight\n"
              "               figures of a case as the quick calculation asks for them\n"
              "               (Ncust Med ChldSuppt Cust Med2 ChldSuppt2 Children Number)\n"
-             "               on each line of standard input, split at blanks or commas,\n"
+             "               on each line of standard input, split at blanks, commas or\n"
+             "               semicolons, under a header naming them in any order or none,\n"
              "               or as the eight arguments; out come the figures the screens\n"
-             "               show, and each bad line is named on standard error\n"
+             "               show and the order for the case, and each bad line is named\n"
+             "               on standard error\n"
              "  --json       with --calculate: one JSON object a case (JSON Lines)\n"
              "  --csv        with --calculate: one CSV row a case, under one header\n"
              "\n"
+             "Options may be abbreviated (--calc) and given in any order, before or after\n"
+             "the figures; a figure such as -20 is never taken for an option.\n"
              "Without --calculate, --help or --version the program starts; it prints\n"
              "into the current folder. From the desktop menu, quellmark-desktop opens a\n"
              "terminal window of 80x25 (sized by the terminal's own options) and starts\n"
              "the program in it with --print-to the documents folder and --hold.\n"
-             "See quellmark(1).\n"
+             "See quellmark(1); its OUTPUT NAMES explain every name --calculate writes.\n"
              "Report bugs to the package's maintainer: ") +
          kPackageMaintainer + "\n";
 }
 
-constexpr const char* kVersion =
+constexpr const char* kVersionText =
     "QUELLMARK 3.20\n"
     "Copyright (c) 2026 the QUELLMARK developers\n"
     "License MIT: <https://opensource.org/licenses/MIT>\n"
@@ -72,86 +79,137 @@ constexpr const char* kVersion =
 // on standard error, not passed over.
 int answer(const std::string& text) {
   try {
-    calculate::OutputSink out(STDOUT_FILENO);
+    OutputSink out(STDOUT_FILENO);
     out.write(text);
     out.flush();
-  } catch (const calculate::OutputError& error) {
+  } catch (const OutputError& error) {
     std::fprintf(stderr, "quellmark: cannot write the output: %s\n", std::strerror(error.error));
     return kInputOutputStatus;
   }
   return 0;
 }
 
-// The printer's options, wherever they stand among the others.
-enum class Taken { kNotAPrintOption, kTaken, kRefused };
+// Every option, in one table: a new one is a name here, its line in
+// kOptions at the same place, and a case below.
+enum class Option { kPrintTo, kPrinter, kHold, kCalculate, kJson, kCsv, kHelp, kVersion };
+constexpr auto kLastOption = Option::kVersion;
 
-Taken takePrintOption(int argc, char** argv, int& at, PrintOptions& print,
-                      std::optional<std::string>& printTo) {
-  const std::string_view argument = argv[at];
-  if (argument == "--print-to") {
-    if (at + 1 == argc) {
-      std::fputs("quellmark: --print-to needs a path; try 'quellmark --help'\n", stderr);
-      return Taken::kRefused;
+constexpr OptionSpec kOptions[] = {
+    {"print-to", 0, OptionSpec::Argument::kRequired, "a path"},
+    {"printer", 0, OptionSpec::Argument::kOptional},
+    {"hold"},
+    {"calculate"},
+    {"json"},
+    {"csv"},
+    {"help", 'h'},
+    {"version", 'V'},
+};
+static_assert(std::size(kOptions) == static_cast<std::size_t>(kLastOption) + 1,
+              "one line of kOptions for each Option");
+
+int refuse(const std::string& text) {
+  std::fprintf(stderr, "quellmark: %s; try 'quellmark --help'\n", text.c_str());
+  return kUsageStatus;
+}
+
+// What the options asked for, once every one is read.
+struct Asked {
+  bool calculate = false;
+  std::optional<calculate::OutputFormat> format;
+  std::optional<std::string_view> formatOption;  // as the user spelled the name
+  std::optional<std::string> printTo;
+  // The first option given that goes with the screen only.
+  std::optional<std::string_view> screenOption;
+};
+
+// The options and what is left of the command line checked together: the
+// exit status when they are refused.
+std::optional<int> refusedCombination(const Asked& asked, std::size_t operands,
+                                      std::string_view firstOperand) {
+  if (asked.calculate) {
+    if (asked.screenOption) {
+      return refuse(std::string(*asked.screenOption) + " does not go with --calculate");
     }
-    printTo = argv[++at];
-    return Taken::kTaken;
-  }
-  if (argument.starts_with("--print-to=")) {
-    printTo = std::string(argument.substr(std::string_view("--print-to=").size()));
-    return Taken::kTaken;
-  }
-  if (argument == "--hold") {
-    print.holdEndLine = true;
-    return Taken::kTaken;
-  }
-  if (argument == "--printer") {
-    print.toPrintService = true;
-    print.destination.reset();
-    return Taken::kTaken;
-  }
-  if (argument.starts_with("--printer=")) {
-    const std::string destination(argument.substr(std::string_view("--printer=").size()));
-    if (const auto whyNot = refusedDestination(destination)) {
-      std::fprintf(stderr, "quellmark: printer destination '%s' refused: it %s\n",
-                   printable(destination).c_str(), whyNot->c_str());
-      return Taken::kRefused;
+    if (operands != 0 && operands != calculate::kCaseFigures) {
+      return refuse("a case takes " + std::to_string(calculate::kCaseFigures) + " figures, not " +
+                    std::to_string(operands));
     }
-    print.toPrintService = true;
-    print.destination = destination;
-    return Taken::kTaken;
+    return std::nullopt;
   }
-  return Taken::kNotAPrintOption;
+  if (asked.formatOption)
+    return refuse(std::string(*asked.formatOption) + " goes with --calculate");
+  if (operands != 0) return refuse("unexpected argument '" + printable(firstOperand) + "'");
+  return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<int> answerCommandLine(int argc, char** argv, PrintOptions& print) {
-  if (argc > 1 && argv[1] == calculate::kOption) {
-    return calculate::run(std::span<char* const>(argv + 2, argc - 2));
-  }
-  std::optional<std::string_view> flag;
-  std::optional<std::string> printTo;
-  bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    const Taken taken =
-        optionsEnded ? Taken::kNotAPrintOption : takePrintOption(argc, argv, i, print, printTo);
-    if (taken == Taken::kRefused) return kUsageStatus;
-    if (taken == Taken::kTaken) continue;
-    if (!optionsEnded && argument == "--") {
-      optionsEnded = true;
-    } else if (!optionsEnded && !flag && (argument == "--help" || argument == "--version")) {
-      flag = argument;
-    } else {
-      std::fprintf(stderr, "quellmark: unexpected argument '%s'; try 'quellmark --help'\n",
-                   printable(argument).c_str());
-      return kUsageStatus;
+  const ParsedArguments parsed =
+      parseArguments(kOptions, std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0),
+                     std::getenv("POSIXLY_CORRECT") != nullptr);
+  Asked asked;
+  // Each option acts in its order, as with getopt: --help and --version
+  // answer at once, and an option that cannot be read is refused only when
+  // neither came before it.
+  for (const ParsedOption& option : parsed.options) {
+    switch (static_cast<Option>(option.spec)) {
+      case Option::kHelp:
+        return answer(usage());
+      case Option::kVersion:
+        return answer(kVersionText);
+      case Option::kCalculate:
+        asked.calculate = true;
+        break;
+      case Option::kJson:
+      case Option::kCsv: {
+        const auto format = static_cast<Option>(option.spec) == Option::kJson
+                                ? calculate::OutputFormat::kJson
+                                : calculate::OutputFormat::kCsv;
+        if (asked.format && *asked.format != format) {
+          std::fputs("quellmark: --json and --csv cannot go together\n", stderr);
+          return kUsageStatus;
+        }
+        asked.format = format;
+        asked.formatOption = static_cast<Option>(option.spec) == Option::kJson ? "--json" : "--csv";
+        break;
+      }
+      case Option::kPrintTo:
+        asked.printTo = std::string(*option.value);
+        if (!asked.screenOption) asked.screenOption = "--print-to";
+        break;
+      case Option::kHold:
+        print.holdEndLine = true;
+        if (!asked.screenOption) asked.screenOption = "--hold";
+        break;
+      case Option::kPrinter:
+        if (option.value) {
+          const std::string destination(*option.value);
+          if (const auto whyNot = refusedDestination(destination)) {
+            std::fprintf(stderr, "quellmark: printer destination '%s' refused: it %s\n",
+                         printable(destination).c_str(), whyNot->c_str());
+            return kUsageStatus;
+          }
+          print.destination = destination;
+        } else {
+          print.destination.reset();
+        }
+        print.toPrintService = true;
+        if (!asked.screenOption) asked.screenOption = "--printer";
+        break;
     }
   }
-  if (flag) return answer(*flag == "--help" ? usage() : kVersion);
-  PrintTargetOrWhyNot target = printTargetFor(printTo);
+  if (parsed.error) return refuse(*parsed.error);
+  const std::string_view firstOperand = parsed.operands.empty() ? "" : parsed.operands.front();
+  if (const auto refused = refusedCombination(asked, parsed.operands.size(), firstOperand)) {
+    return refused;
+  }
+  if (asked.calculate) {
+    return calculate::run(asked.format.value_or(calculate::OutputFormat::kText), parsed.operands);
+  }
+  PrintTargetOrWhyNot target = printTargetFor(asked.printTo);
   if (!target.target) {
-    std::fprintf(stderr, "quellmark: cannot print to '%s': %s\n", printable(*printTo).c_str(),
+    std::fprintf(stderr, "quellmark: cannot print to '%s': %s\n", printable(*asked.printTo).c_str(),
                  target.whyNot.c_str());
     return kUsageStatus;
   }

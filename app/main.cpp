@@ -3,27 +3,39 @@
 // held until a key where asked, and ends the process as the run ended.
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/end_hold.h"
+#include "app/printout/printout_ending.h"
 #include "app/program_run.h"
 #include "command_line.h"
-#include "printout.h"
 #include "terminal/paper/pdf_paper.h"
+#include "terminal/terminfo/terminal_signals.h"
 #include "terminal/terminfo/terminfo_terminal.h"
+#include "text/printable.h"
 
 int main(int argc, char** argv) {
   using namespace quellmark;
   PrintOptions print;
   if (const auto answered = answerCommandLine(argc, argv, print)) return *answered;
   if (const auto reason = TerminfoTerminal::unusableReason()) {
-    std::fprintf(stderr, "quellmark: %s\n", reason->c_str());
+    // It may quote TERM, which is anyone's text.
+    std::fprintf(stderr, "quellmark: %s\n", printable(*reason).c_str());
     if (print.holdEndLine) holdUntilKey();
     return kNoTerminalStatus;
   }
+  const HandOver handOver{print.toPrintService, print.destination, print.holdEndLine};
+  warnOfMissingPrintService(handOver);
+  // From before the terminal is taken until the printout is handed on, so
+  // that no signal (a hang-up's second one) ends the process meanwhile.
+  std::optional<SignalWatch> stopSignals(std::in_place);
   PdfPaper paper(print.target, pdfHelperBesideProgram());
+  NotedPaper notedPaper(paper);
   const ProgramOutcome outcome =
-      runProgram([] { return std::make_unique<TerminfoTerminal>(); }, paper);
-  const auto printout = finishPrintout(paper, print);
+      runProgram([] { return std::make_unique<TerminfoTerminal>(); }, notedPaper);
+  const auto printout = finishPrintout(paper, handOver, *stopSignals);
+  // The held line waits for a key, which a signal must still be able to end.
+  stopSignals.reset();
   if (printout) std::fprintf(stderr, "quellmark: %s\n", printout->c_str());
   const bool saidSomething = printout || !outcome.message.empty();
   const int status = finishProcess(outcome);

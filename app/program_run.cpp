@@ -1,5 +1,6 @@
 #include "app/program_run.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -9,6 +10,7 @@
 #include "console/program_exit.h"
 #include "machine/machine.h"
 #include "pc/pc.h"
+#include "text/printable.h"
 
 namespace quellmark {
 
@@ -67,7 +69,15 @@ int finishProcess(const ProgramOutcome& outcome) {
     std::signal(outcome.signal, SIG_DFL);
     std::raise(outcome.signal);
   }
-  if (!outcome.message.empty()) std::fprintf(stderr, "quellmark: %s", outcome.message.c_str());
+  // Each line as the user's terminal can show it: an exception's text may
+  // quote anything.
+  std::string shown;
+  for (std::size_t at = 0; at < outcome.message.size();) {
+    const std::size_t end = std::min(outcome.message.find('\n', at), outcome.message.size());
+    shown += printable(outcome.message.substr(at, end - at)) + "\n";
+    at = end + 1;
+  }
+  if (!shown.empty()) std::fprintf(stderr, "quellmark: %s", shown.c_str());
   return outcome.status;
 }
 

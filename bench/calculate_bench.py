@@ -3,12 +3,17 @@
 throughput and the peak memory, and the peak memory of a tenth as many
 cases beside it, to show that memory stays flat. A benchmark, not a test.
 
-Usage: calculate_bench.py [--quellmark PATH] [--cases N] [--runs R]
+With --instructions, the instructions of one run of 50,000 cases counted
+by valgrind's callgrind instead (valgrind holds long doubles in 64 bits, so
+the figures it makes may differ in the last bits: compare outputs outside it).
+
+Usage: calculate_bench.py [--quellmark PATH] [--cases N] [--runs R] [--instructions]
 """
 import argparse
 import os
 import platform
 import random
+import re
 import statistics
 import subprocess
 import tempfile
@@ -45,8 +50,10 @@ def run_once(program, path, count):
     Once every case is out, the program waits for more input: its peak
     memory is read then, before its input ends. Returns the wall time to the
     last case out, the processor time, the peak memory and the bytes out."""
+    # The comma-separated lines draw warnings of possible thousands
+    # separators on standard error; they are not what is measured.
     child = subprocess.Popen([program, "--calculate", "--json"], stdin=subprocess.PIPE,
-                             stdout=subprocess.PIPE, env={})
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env={})
 
     def feed():
         with open(path, "rb") as cases:
@@ -74,12 +81,36 @@ def run_once(program, path, count):
     return wall, usage.ru_utime + usage.ru_stime, memory, size
 
 
+def count_instructions(program, path):
+    """The instructions of one run through --calculate --json, by callgrind."""
+    with tempfile.TemporaryDirectory() as scratch, open(path, "rb") as cases:
+        result = subprocess.run(
+            ["valgrind", "--tool=callgrind", f"--callgrind-out-file={scratch}/callgrind.out",
+             program, "--calculate", "--json"],
+            stdin=cases, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env={}, check=True)
+    found = re.search(rb"Collected : (\d+)", result.stderr)
+    if not found:
+        raise SystemExit("callgrind gave no count:\n" + result.stderr.decode(errors="replace"))
+    return int(found.group(1))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--quellmark", default="build/quellmark")
     parser.add_argument("--cases", type=int, default=1_000_000)
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--instructions", action="store_true")
     args = parser.parse_args()
+
+    if args.instructions:
+        cases = 50_000 if args.cases == 1_000_000 else args.cases
+        with tempfile.TemporaryDirectory() as scratch:
+            path = os.path.join(scratch, "cases")
+            write_cases(path, cases)
+            count = count_instructions(args.quellmark, path)
+        print(f"{cases:,} cases through --calculate --json: {count:,} instructions "
+              f"({count / cases:,.0f} a case)")
+        return
 
     with tempfile.TemporaryDirectory() as scratch:
         many, few = os.path.join(scratch, "many"), os.path.join(scratch, "few")

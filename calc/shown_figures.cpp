@@ -6,32 +6,6 @@ namespace quellmark::calc {
 
 namespace {
 
-constexpr std::array<std::string_view, kFigureCount> kNames = {
-    "AvailableNcust",
-    "AvailableCust",
-    "AdjIncome",
-    "Percent",
-    "mPercent",
-    "Support",
-    "Father",
-    "PartialCustody",
-    "A",
-    "B",
-    "C",
-    "D",
-    "E",
-    "SoleA",
-    "SoleB",
-    "SoleC",
-    "SoleD",
-    "SoleE",
-    "SplitA",
-    "SplitB",
-    "SplitC",
-    "SplitD",
-    "SplitE",
-};
-
 // Why a figure has no value, following the rules for an empty result in
 // guideline.h and schedule.h. With finite entries a figure is empty only
 // for these reasons, or because a figure it is formed from is.
@@ -49,6 +23,7 @@ constexpr std::string_view kAmountOutOfRange = "the amount is beyond the range o
 constexpr std::string_view kNoChildWithPayer =
     "no child lives with the parent against whom the order is sought";
 constexpr std::string_view kNoChildren = "the number of children is 0";
+constexpr std::string_view kFewerThanOneChild = "the number of children is below 1";
 
 constexpr std::size_t kOrders = 5;
 
@@ -135,10 +110,6 @@ void showFullAnalysis(CaseFigures& figures, const Inputs& in, const HighIncomeRe
 
 }  // namespace
 
-std::string_view FigureName(FigureId id) {
-  return kNames[static_cast<std::size_t>(id)];
-}
-
 int FigureDecimals(FigureId id) {
   return id >= FigureId::A && id <= FigureId::E ? 0 : 2;
 }
@@ -182,6 +153,19 @@ CaseFigures ShownFigures(const Inputs& in, const std::optional<double>& AdjIncom
 CaseFigures ShownFigures(const Inputs& in) {
   const std::optional<double> AdjIncome = CombinedIncome(in);
   return ShownFigures(in, AdjIncome, CalculateCase(in, AdjIncome));
+}
+
+CaseOrder OrderFor(const Inputs& in, const CaseFigures& figures) {
+  if (!(in.Children >= 1.0)) return {std::nullopt, {std::nullopt, kFewerThanOneChild}};
+  const bool partial = PartialCustodyApplies(in.Number);
+  FigureId figure;
+  if (figures.layout() == Layout::kSchedule) {
+    figure = partial ? FigureId::PartialCustody : FigureId::Father;
+  } else {
+    const std::size_t row = in.Children >= 5.0 ? 4 : static_cast<std::size_t>(in.Children) - 1;
+    figure = partial ? SplitFigure(row) : SoleFigure(row);
+  }
+  return {figure, figures[figure]};
 }
 
 }  // namespace quellmark::calc

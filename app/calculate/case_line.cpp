@@ -1,18 +1,11 @@
 #include "app/calculate/case_line.h"
 
 #include <array>
-#include <optional>
 #include <utility>
-
-#include "text/number_reader.h"
-#include "text/printable.h"
 
 namespace quellmark::calculate {
 
 namespace {
-
-// A field quoted in a message is cut after this many bytes.
-constexpr std::size_t kQuotedBytes = 40;
 
 bool isBlank(char c) {
   return c == ' ' || c == '\t';
@@ -24,64 +17,16 @@ std::string_view trimBlanks(std::string_view text) {
   return text;
 }
 
-// The field as a message quotes it; a long one is cut, never inside a
-// UTF-8 sequence.
-std::string quoted(std::string_view field) {
-  if (field.size() <= kQuotedBytes) return '"' + printable(field) + '"';
-  std::size_t cut = kQuotedBytes;
-  while (cut > 0 && (static_cast<unsigned char>(field[cut]) & 0xC0) == 0x80) --cut;
-  return '"' + printable(field.substr(0, cut)) + "...\"";
+bool isDigits(std::string_view text, std::size_t least, std::size_t most) {
+  if (text.size() < least || text.size() > most) return false;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
 }
 
-// Collects the figures of one line: the first eight values, how many there
-// are, and the first problem met. Every field is still looked at after a
-// problem, to learn whether the line holds any figure.
-class Figures {
- public:
-  void add(std::string_view field) {
-    ++count_;
-    if (field.empty()) {
-      fail("figure " + std::to_string(count_) + " is empty");
-      return;
-    }
-    FigureValue figure = readFigure(count_, field);
-    if (!figure.ok) {
-      fail(std::move(figure.problem));
-      return;
-    }
-    holdsFigure_ = true;
-    if (count_ <= kCaseFigures) values_[count_ - 1] = figure.value;
-  }
-  void fail(std::string problem) {
-    if (problem_.empty()) problem_ = std::move(problem);
-  }
-  std::size_t count() const { return count_; }
-
-  CaseLine line() {
-    CaseLine line;
-    if (problem_.empty() && count_ != kCaseFigures) problem_ = countProblem(count_);
-    if (!problem_.empty()) {
-      line.kind = CaseLine::Kind::kBad;
-      line.problem = std::move(problem_);
-      line.holdsFigure = holdsFigure_;
-      return line;
-    }
-    line.kind = CaseLine::Kind::kCase;
-    const auto& v = values_;
-    line.inputs = {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]};
-    return line;
-  }
-
- private:
-  std::array<double, kCaseFigures> values_{};
-  std::size_t count_ = 0;
-  bool holdsFigure_ = false;
-  std::string problem_;
-};
-
 // Where the quoted field that opens at `open` closes, or npos when it does
-// not. Two quotes inside stand for one; no figure holds one, so they are
-// only stepped over.
+// not. Two quotes inside stand for one.
 std::size_t closingQuote(std::string_view line, std::size_t open) {
   for (std::size_t i = open + 1; i < line.size(); ++i) {
     if (line[i] != '"') continue;
@@ -99,52 +44,85 @@ std::string_view between(std::string_view line, std::size_t begin, std::size_t e
   return line.substr(begin, end == std::string_view::npos ? end : end - begin);
 }
 
-void splitCsv(std::string_view line, Figures& figures) {
+void splitAt(std::string_view line, char separator, SplitLine& split) {
   constexpr auto npos = std::string_view::npos;
   std::size_t at = 0;
   for (;;) {
     while (at < line.size() && isBlank(line[at])) ++at;
-    std::size_t comma;
+    std::size_t end;
+    const auto field = [&] { return "field " + std::to_string(split.fields.size() + 1); };
     if (at < line.size() && line[at] == '"') {
       const std::size_t close = closingQuote(line, at);
       if (close == npos) {
-        figures.fail("figure " + std::to_string(figures.count() + 1) + " has no closing quote");
+        split.problem = field() + " has no closing quote";
         return;
       }
-      comma = line.find(',', close);
-      figures.add(trimBlanks(between(line, at + 1, close)));
-      if (!trimBlanks(between(line, close + 1, comma)).empty()) {
-        figures.fail("figure " + std::to_string(figures.count()) +
-                     " has text after its closing quote");
+      end = line.find(separator, close);
+      if (!trimBlanks(between(line, close + 1, end)).empty()) {
+        split.problem = field() + " has text after its closing quote";
+        split.fields.push_back({trimBlanks(between(line, at + 1, close)), true});
+        return;
       }
+      split.fields.push_back({trimBlanks(between(line, at + 1, close)), true});
     } else {
-      comma = line.find(',', at);
-      figures.add(trimBlanks(between(line, at, comma)));
+      end = line.find(separator, at);
+      split.fields.push_back({trimBlanks(between(line, at, end)), false});
     }
-    if (comma == npos) return;
-    at = comma + 1;
+    if (end == npos) return;
+    at = end + 1;
   }
 }
 
-void splitBlanks(std::string_view line, Figures& figures) {
+void splitBlanks(std::string_view line, SplitLine& split) {
   std::size_t begin = 0;
   for (;;) {
     while (begin < line.size() && isBlank(line[begin])) ++begin;
     if (begin == line.size()) return;
     std::size_t end = begin;
     while (end < line.size() && !isBlank(line[end])) ++end;
-    figures.add(line.substr(begin, end - begin));
+    split.fields.push_back({line.substr(begin, end - begin), false});
     begin = end;
   }
 }
 
 }  // namespace
 
-FigureValue readFigure(std::size_t position, std::string_view text) {
-  if (const std::optional<double> value = parseNumber(text)) return {true, *value, {}};
-  return {
-      false, 0,
-      "figure " + std::to_string(position) + ", " + quoted(text) + ", is not one finite number"};
+std::string Field::value() const {
+  if (!quoted) return std::string(text);
+  std::string value;
+  value.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    value += text[i];
+    if (text[i] == '"' && i + 1 < text.size() && text[i + 1] == '"') ++i;
+  }
+  return value;
+}
+
+SplitLine splitFields(std::string_view content, Separator separator) {
+  SplitLine split;
+  split.fields.reserve(kCaseFigures + 2);
+  switch (separator) {
+    case Separator::kBlanks:
+      splitBlanks(content, split);
+      break;
+    case Separator::kComma:
+      splitAt(content, ',', split);
+      break;
+    case Separator::kSemicolon:
+      splitAt(content, ';', split);
+      break;
+  }
+  return split;
+}
+
+std::string_view caseContent(std::string_view line) {
+  const std::string_view content = trimBlanks(line);
+  if (content.empty() || content.front() == '#') return {};
+  return content;
+}
+
+Separator separatorOf(std::string_view content) {
+  return content.find(',') != std::string_view::npos ? Separator::kComma : Separator::kBlanks;
 }
 
 std::string countProblem(std::size_t count) {
@@ -153,15 +131,41 @@ std::string countProblem(std::size_t count) {
 }
 
 CaseLine splitCaseLine(std::string_view line) {
-  const std::string_view content = trimBlanks(line);
-  if (content.empty() || content.front() == '#') return {};
-  Figures figures;
-  if (content.find(',') != std::string_view::npos) {
-    splitCsv(content, figures);
-  } else {
-    splitBlanks(content, figures);
+  const std::string_view content = caseContent(line);
+  if (content.empty()) return {};
+  const Separator separator = separatorOf(content);
+  const SplitLine split = splitFields(content, separator);
+  CaseLine result;
+  result.kind = CaseLine::Kind::kBad;
+  std::array<double, kCaseFigures> values{};
+  for (std::size_t i = 0; i < split.fields.size(); ++i) {
+    const std::string_view text = split.fields[i].text;
+    if (text.empty()) {
+      result.problem = "figure " + std::to_string(i + 1) + " is empty";
+      return result;
+    }
+    FigureValue figure = readFigure(i + 1, text, FigureForm::kPlain);
+    if (!figure.ok) {
+      result.problem = std::move(figure.problem);
+      return result;
+    }
+    if (i < kCaseFigures) values[i] = figure.value;
+    if (separator == Separator::kComma && i > 0 && isDigits(text, 3, 3) &&
+        isDigits(split.fields[i - 1].text, 1, 3)) {
+      result.splitThousands = true;
+    }
   }
-  return figures.line();
+  if (!split.problem.empty()) {
+    result.problem = split.problem;
+    return result;
+  }
+  if (split.fields.size() != kCaseFigures) {
+    result.problem = countProblem(split.fields.size());
+    return result;
+  }
+  result.kind = CaseLine::Kind::kCase;
+  for (std::size_t i = 0; i < kCaseFigures; ++i) result.inputs.*kInputs[i].value = values[i];
+  return result;
 }
 
 }  // namespace quellmark::calculate

@@ -1,4 +1,4 @@
-#include "case_output.h"
+#include "app/calculate/case_output.h"
 
 #include <array>
 #include <charconv>
@@ -6,56 +6,15 @@
 #include <span>
 #include <string_view>
 
+#include "app/calculate/case_inputs.h"
 #include "text/figure_text.h"
+#include "text/printable.h"
 
 namespace quellmark::calculate {
 
 namespace {
 
 using calc::FigureId;
-
-struct Entry {
-  std::string_view name;
-  double calc::Inputs::*value;
-};
-
-constexpr std::array<Entry, 8> kEntries{{
-    {"Ncust", &calc::Inputs::Ncust},
-    {"Med", &calc::Inputs::Med},
-    {"ChldSuppt", &calc::Inputs::ChldSuppt},
-    {"Cust", &calc::Inputs::Cust},
-    {"Med2", &calc::Inputs::Med2},
-    {"ChldSuppt2", &calc::Inputs::ChldSuppt2},
-    {"Children", &calc::Inputs::Children},
-    {"Number", &calc::Inputs::Number},
-}};
-
-// The labels of the plain text, in the screens' words, by figure.
-constexpr std::array<std::string_view, calc::kFigureCount> kLabels{
-    "Non-Custodial Parent's Available Gross Income",
-    "Custodial Parent's Available Gross Income",
-    "The Combined Gross Income of the Parents",
-    "Non-Custodial Parent's Percentage",
-    "Custodial Parent's Percentage",
-    "Total Support Under Guidelines",
-    "Non-Custodial Parent's Support Amount (w/ sole custody)",
-    "Support Order with Partial Custody",
-    "Total Support per week for One Child",
-    "Total Support per week for Two Children",
-    "Total Support per week for Three Children",
-    "Total Support per week for Four Children",
-    "Total Support per week for Five or more Children",
-    "Support Order for One Child, sole custody",
-    "Support Order for Two Children, sole custody",
-    "Support Order for Three Children, sole custody",
-    "Support Order for Four Children, sole custody",
-    "Support Order for Five or more Children, sole custody",
-    "Support Order for One Child, split custody",
-    "Support Order for Two Children, split custody",
-    "Support Order for Three Children, split custody",
-    "Support Order for Four Children, split custody",
-    "Support Order for Five or more Children, split custody",
-};
 
 // The plain text lists the figures in the order the screens show them;
 // each layout leaves out those it does not show.
@@ -101,100 +60,179 @@ bool isShare(FigureId id) {
   return id == FigureId::Percent || id == FigureId::mPercent;
 }
 
+// Numbers are formed in the output's own buffer, with no copy between.
+// The largest double takes 309 digits before the point.
+constexpr std::size_t kLongestNumber = 330;
+
 // The figure as the screens write it, without its dollar or percent sign.
-std::string figureDigits(FigureId id, const calc::ShownFigure& figure) {
-  return figureText(figure.value, calc::FigureDecimals(id));
+void writeFigureDigits(OutputSink& sink, FigureId id, const std::optional<double>& value) {
+  if (!value) {
+    sink.write(kDoesNotApply);
+    return;
+  }
+  char* const room = sink.reserve(kLongestNumber);
+  sink.commit(std::to_chars(room, room + kLongestNumber, *value, std::chars_format::fixed,
+                            calc::FigureDecimals(id))
+                  .ptr);
 }
 
 // std::to_chars gives the shortest text that reads back as the same double.
 void writeShortest(OutputSink& sink, double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  sink.write(std::string_view(text, static_cast<std::size_t>(result.ptr - text)));
+  char* const room = sink.reserve(kLongestNumber);
+  sink.commit(std::to_chars(room, room + kLongestNumber, value).ptr);
 }
 
 void writeNumber(OutputSink& sink, long long value) {
-  char text[24];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  sink.write(std::string_view(text, static_cast<std::size_t>(result.ptr - text)));
+  char* const room = sink.reserve(kLongestNumber);
+  sink.commit(std::to_chars(room, room + kLongestNumber, value).ptr);
 }
 
-// Every name and text written as a JSON string is one of the fixed texts
-// here or a figure's digits, none with a character that needs an escape.
+// The names and texts of the program's own are written as they are: none
+// needs an escape.
 void writeJsonString(OutputSink& sink, std::string_view text) {
   sink.write('"');
   sink.write(text);
   sink.write('"');
 }
 
+// Outside text as a JSON string: quotes, backslashes and controls escaped.
+// It is valid UTF-8, as the reader checked.
+void writeEscapedJsonString(OutputSink& sink, std::string_view text) {
+  constexpr std::string_view kHex = "0123456789abcdef";
+  sink.write('"');
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      sink.write('\\');
+      sink.write(c);
+    } else if (byte < 0x20) {
+      sink.write("\\u00");
+      sink.write(kHex[byte >> 4]);
+      sink.write(kHex[byte & 0xF]);
+    } else {
+      sink.write(c);
+    }
+  }
+  sink.write('"');
+}
+
+// Outside text as a CSV field, quoted when it must be (RFC 4180).
+void writeCsvField(OutputSink& sink, std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    sink.write(text);
+    return;
+  }
+  sink.write('"');
+  for (const char c : text) {
+    if (c == '"') sink.write('"');
+    sink.write(c);
+  }
+  sink.write('"');
+}
+
+constexpr std::string_view kOrderLabel = "Support Order for This Case";
+
 }  // namespace
 
 CaseWriter::CaseWriter(OutputFormat format, OutputSink& sink) : format_(format), sink_(sink) {}
 
-void CaseWriter::begin() {
+void CaseWriter::begin(std::span<const std::string> columnNames) {
+  columnNames_.assign(columnNames.begin(), columnNames.end());
   if (format_ != OutputFormat::kCsv) return;
   sink_.write("line");
-  for (const Entry& entry : kEntries) {
+  for (const InputInfo& input : kInputs) {
     sink_.write(',');
-    sink_.write(entry.name);
+    sink_.write(input.name);
   }
   sink_.write(",layout");
   for (std::size_t i = 0; i < calc::kFigureCount; ++i) {
     sink_.write(',');
     sink_.write(calc::FigureName(static_cast<FigureId>(i)));
   }
+  sink_.write(",order,order_figure");
+  for (const std::string& name : columnNames_) {
+    sink_.write(',');
+    writeCsvField(sink_, name);
+  }
   sink_.write('\n');
 }
 
-void CaseWriter::write(long long line, const calc::Inputs& inputs,
-                       const calc::CaseFigures& figures) {
+void CaseWriter::write(long long line, const calc::Inputs& inputs, const calc::CaseFigures& figures,
+                       std::span<const std::string> columns) {
+  const calc::CaseOrder order = calc::OrderFor(inputs, figures);
   switch (format_) {
     case OutputFormat::kText:
-      writeText(line, figures);
+      writeText(line, figures, order, columns);
       break;
     case OutputFormat::kJson:
-      writeJson(line, inputs, figures);
+      writeJson(line, inputs, figures, order, columns);
       break;
     case OutputFormat::kCsv:
-      writeCsv(line, inputs, figures);
+      writeCsv(line, inputs, figures, order, columns);
       break;
   }
   first_ = false;
 }
 
-void CaseWriter::writeText(long long line, const calc::CaseFigures& figures) {
+void CaseWriter::writeText(long long line, const calc::CaseFigures& figures,
+                           const calc::CaseOrder& order, std::span<const std::string> columns) {
   if (!first_) sink_.write('\n');
   sink_.write("Line ");
   writeNumber(sink_, line);
   sink_.write(": ");
   sink_.write(layoutName(figures.layout()));
   sink_.write('\n');
-  const std::span<const FigureId> order = figures.layout() == calc::Layout::kFullAnalysis
+  const std::span<const FigureId> shown = figures.layout() == calc::Layout::kFullAnalysis
                                               ? std::span<const FigureId>(kFullAnalysisOrder)
                                               : std::span<const FigureId>(kScheduleOrder);
-  for (const FigureId id : order) {
+  for (const FigureId id : shown) {
     if (!figures.shows(id)) continue;
-    const std::string_view label = kLabels[static_cast<std::size_t>(id)];
+    const std::string_view label = calc::FigureLabel(id);
     sink_.write("  ");
     sink_.write(label);
     sink_.write(kDots.substr(label.size()));
     sink_.write(' ');
-    sink_.write(figureText(figures[id].value, calc::FigureDecimals(id), isShare(id) ? "" : "$",
-                           isShare(id) ? "%" : ""));
+    const std::optional<double>& value = figures[id].value;
+    if (value && !isShare(id)) sink_.write('$');
+    writeFigureDigits(sink_, id, value);
+    if (value && isShare(id)) sink_.write('%');
+    sink_.write('\n');
+  }
+  sink_.write("  ");
+  sink_.write(kOrderLabel);
+  std::size_t labelSize = kOrderLabel.size();
+  if (order.figure) {
+    const std::string_view name = calc::FigureName(*order.figure);
+    sink_.write(" (");
+    sink_.write(name);
+    sink_.write(')');
+    labelSize += name.size() + 3;
+  }
+  sink_.write(kDots.substr(labelSize));
+  sink_.write(' ');
+  if (order.order.value) sink_.write('$');
+  writeFigureDigits(sink_, order.figure.value_or(FigureId::Father), order.order.value);
+  sink_.write('\n');
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    sink_.write("  ");
+    sink_.write(printable(columnNames_[i]));
+    sink_.write(": ");
+    sink_.write(printable(columns[i]));
     sink_.write('\n');
   }
 }
 
 void CaseWriter::writeJson(long long line, const calc::Inputs& inputs,
-                           const calc::CaseFigures& figures) {
+                           const calc::CaseFigures& figures, const calc::CaseOrder& order,
+                           std::span<const std::string> columns) {
   sink_.write("{\"line\": ");
   writeNumber(sink_, line);
   sink_.write(", \"input\": {");
-  for (std::size_t i = 0; i < kEntries.size(); ++i) {
-    if (i > 0) sink_.write(", ");
-    writeJsonString(sink_, kEntries[i].name);
+  for (const InputInfo& input : kInputs) {
+    if (&input != &kInputs.front()) sink_.write(", ");
+    writeJsonString(sink_, input.name);
     sink_.write(": ");
-    writeShortest(sink_, inputs.*kEntries[i].value);
+    writeShortest(sink_, inputs.*input.value);
   }
   sink_.write("}, \"layout\": ");
   writeJsonString(sink_, layoutName(figures.layout()));
@@ -214,30 +252,71 @@ void CaseWriter::writeJson(long long line, const calc::Inputs& inputs,
       sink_.write("null");
     }
     sink_.write(", \"text\": ");
-    writeJsonString(sink_, figureDigits(id, figure));
+    sink_.write('"');
+    writeFigureDigits(sink_, id, figure.value);
+    sink_.write('"');
     if (!figure.value) {
       sink_.write(", \"reason\": ");
       writeJsonString(sink_, figure.reason);
     }
     sink_.write('}');
   }
-  sink_.write("}}\n");
+  sink_.write("}, \"order\": {\"value\": ");
+  if (order.order.value) {
+    writeShortest(sink_, *order.order.value);
+  } else {
+    sink_.write("null");
+  }
+  sink_.write(", \"text\": \"");
+  writeFigureDigits(sink_, order.figure.value_or(FigureId::Father), order.order.value);
+  sink_.write('"');
+  if (!order.order.value) {
+    sink_.write(", \"reason\": ");
+    writeJsonString(sink_, order.order.reason);
+  }
+  sink_.write("}, \"order_figure\": ");
+  if (order.figure) {
+    writeJsonString(sink_, calc::FigureName(*order.figure));
+  } else {
+    sink_.write("null");
+  }
+  if (!columnNames_.empty()) {
+    sink_.write(", \"columns\": {");
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      if (i > 0) sink_.write(", ");
+      writeEscapedJsonString(sink_, columnNames_[i]);
+      sink_.write(": ");
+      writeEscapedJsonString(sink_, columns[i]);
+    }
+    sink_.write('}');
+  }
+  sink_.write("}\n");
 }
 
-// No field holds a comma, a quote or a line end, so none is quoted.
+// None of the program's own fields holds a comma, a quote or a line end, so
+// only the columns passed through may need quotes.
 void CaseWriter::writeCsv(long long line, const calc::Inputs& inputs,
-                          const calc::CaseFigures& figures) {
+                          const calc::CaseFigures& figures, const calc::CaseOrder& order,
+                          std::span<const std::string> columns) {
   writeNumber(sink_, line);
-  for (const Entry& entry : kEntries) {
+  for (const InputInfo& input : kInputs) {
     sink_.write(',');
-    writeShortest(sink_, inputs.*entry.value);
+    writeShortest(sink_, inputs.*input.value);
   }
   sink_.write(',');
   sink_.write(layoutName(figures.layout()));
   for (std::size_t i = 0; i < calc::kFigureCount; ++i) {
     const auto id = static_cast<FigureId>(i);
     sink_.write(',');
-    if (figures.shows(id)) sink_.write(figureDigits(id, figures[id]));
+    if (figures.shows(id)) writeFigureDigits(sink_, id, figures[id].value);
+  }
+  sink_.write(',');
+  writeFigureDigits(sink_, order.figure.value_or(FigureId::Father), order.order.value);
+  sink_.write(',');
+  if (order.figure) sink_.write(calc::FigureName(*order.figure));
+  for (const std::string& value : columns) {
+    sink_.write(',');
+    writeCsvField(sink_, value);
   }
   sink_.write('\n');
 }

@@ -1,5 +1,6 @@
 #include "app/calculate/line_reader.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +16,15 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // A line is stored with room for a byte-order mark and a carriage return
 // beyond its kMaxLine bytes, so that both can still be taken off.
 constexpr std::size_t kStored = LineReader::kMaxLine + kByteOrderMark.size() + 1;
+
+// An input left non-blocking by another program is waited for, as a
+// blocking one would be, rather than taken for a failed one.
+void waitUntilReadable(int fd) {
+  pollfd ready{fd, POLLIN, 0};
+  while (::poll(&ready, 1, -1) < 0) {
+    if (errno != EINTR) throw InputError{errno};
+  }
+}
 
 }  // namespace
 
@@ -37,7 +47,11 @@ bool LineReader::fill() {
       atEnd_ = true;
       return false;
     }
-    if (errno != EINTR) throw InputError{errno};
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      waitUntilReadable(fd_);
+    } else if (errno != EINTR) {
+      throw InputError{errno};
+    }
   }
 }
 

@@ -14,6 +14,8 @@ namespace {
 Installed<Pc> installed;
 // The BIOS timer runs at 1193182 / 65536 Hz.
 constexpr double kMicrosecondsPerTick = 65536.0 / 1193182.0 * 1e6;
+// Print keys taken together at most: a paste without end still prints.
+constexpr int kMostPrintsAtOnce = 1000;
 }  // namespace
 
 Pc& pc() {
@@ -51,10 +53,24 @@ bool Pc::keyWaiting() {
 }
 
 void Pc::take(const std::deque<KeyCode>& delivered) {
+  int prints = sortOut(delivered);
+  if (prints == 0) return;
+  // Keys already waiting came after these prints: they have not acted yet,
+  // so their own print keys print this same page.
+  std::deque<KeyCode> more;
+  while (prints < kMostPrintsAtOnce && terminal_.pollKeys(more)) {
+    prints += sortOut(more);
+    more.clear();
+  }
+  printScreen(prints);
+}
+
+int Pc::sortOut(const std::deque<KeyCode>& delivered) {
+  int prints = 0;
   bool refused = false;
   for (const KeyCode key : delivered) {
     if (key == keys::kPrintScreen || key == keys::kCtrlP) {
-      printScreen();
+      ++prints;
     } else if (!terminal_.showsPage()) {
       // A key would act on a screen nobody sees.
       refused = true;
@@ -63,10 +79,11 @@ void Pc::take(const std::deque<KeyCode>& delivered) {
     }
   }
   if (refused) beep();
+  return prints;
 }
 
-void Pc::printScreen() {
-  PrintReport report = printer_.print(video);
+void Pc::printScreen(int copies) {
+  PrintReport report = printer_.print(video, copies, terminal_.stopWatch());
   if (!report.printed) terminal_.beep();
   terminal_.showNotice(std::move(report.notice));
 }

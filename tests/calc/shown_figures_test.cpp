@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,77 @@ TEST(ShownFigures, AFigureWithAValueHasNoReason) {
     if (!figures.shows(id)) continue;
     EXPECT_TRUE(figures[id].value.has_value()) << FigureName(id);
     EXPECT_TRUE(figures[id].reason.empty()) << FigureName(id);
+  }
+}
+
+// The order for the case is the screen's figure for its custody and
+// children: the cases of the quick calculation's screen tests, and the rows
+// the number of children picks from $2,000 on.
+struct Order {
+  const char* name;
+  Inputs inputs;
+  std::optional<FigureId> figure;
+  const char* text;  // as the screen shows that figure, without "$"
+};
+
+// The value with two decimals, as the screen writes an order.
+std::string cents(const std::optional<double>& value) {
+  if (!value) return "Does not Apply";
+  char text[400];
+  return std::string(
+      text, std::to_chars(text, text + sizeof text, *value, std::chars_format::fixed, 2).ptr);
+}
+
+TEST(ShownFigures, TheOrderIsTheScreensFigureForTheCustodyAndChildren) {
+  constexpr auto none = std::nullopt;
+  const Order cases[] = {
+      {"OneChildWithThePayer", {600, 20, 10, 400, 10, 0, 2, 1}, FigureId::PartialCustody, "65.61"},
+      {"MoreWithThePayerThanThereAre",
+       {600, 20, 10, 400, 10, 0, 2, 3},
+       FigureId::PartialCustody,
+       "-65.61"},
+      {"JustBelowTwoThousand", {1999.99, 0, 0, 0, 0, 0, 1, 0}, FigureId::Father, "267.00"},
+      {"DeductionsAboveTheIncome", {300, 0, 0, 100, 150, 0, 1, 0}, FigureId::Father, "67.20"},
+      {"NoChildren", {1200, 0, 0, 0, 0, 0, 0, 0}, none, "Does not Apply"},
+      {"AFractionOfAChildWithThePayer",
+       {1200, 0, 0, 0, 0, 0, 2, 0.5},
+       FigureId::PartialCustody,
+       "197.25"},
+      {"NegativeNumberWithThePayer", {1200, 0, 0, 0, 0, 0, 2, -1}, FigureId::Father, "263.00"},
+      {"NoChildrenButSomeWithThePayer", {1200, 0, 0, 0, 0, 0, 0, 1}, none, "Does not Apply"},
+      {"NoCombinedIncome", {0, 0, 0, 0, 0, 0, 1, 1}, FigureId::PartialCustody, "Does not Apply"},
+      {"CombinedIncomeOfNinetyHasNoRow",
+       {90, 0, 0, 0, 0, 0, 1, 1},
+       FigureId::PartialCustody,
+       "Does not Apply"},
+      {"JustAboveNinety", {90.01, 0, 0, 0, 0, 0, 1, 0}, FigureId::Father, "25.00"},
+      {"MinusOneChild", {1200, 0, 0, 0, 0, 0, -1, 0}, none, "Does not Apply"},
+      {"IncomeBeyondTheRangeOfADouble",
+       {1e308, -1e308, 0, 0, 0, 0, 1, 1},
+       FigureId::PartialCustody,
+       "Does not Apply"},
+      {"WorkedCaseFive", {1500, 0, 0, 500, 0, 0, 3, 1}, FigureId::SplitC, "251.69"},
+      {"WorkedCaseSix", {2500, 50, 0, 1500, 25, 0, 4, 2}, FigureId::SplitD, "216.43"},
+      {"ExactlyTwoThousandNoneWithThePayer",
+       {2000, 0, 0, 0, 0, 0, 1, 0},
+       FigureId::SoleA,
+       "268.47"},
+      {"NoChildrenFromTwoThousand", {2000, 0, 0, 0, 0, 0, 0, 1}, none, "Does not Apply"},
+      {"SixChildrenTakeTheFifthRow", {2000, 0, 0, 0, 0, 0, 6, 0}, FigureId::SoleE, "661.43"},
+      {"AFractionOfAChildIsCutOff", {2000, 0, 0, 0, 0, 0, 4.9, 0}, FigureId::SoleD, "566.30"},
+      {"BelowOneChildFromTwoThousand", {2000, 0, 0, 0, 0, 0, 0.9, 1}, none, "Does not Apply"},
+  };
+  for (const Order& c : cases) {
+    const CaseFigures figures = ShownFigures(c.inputs);
+    const CaseOrder order = OrderFor(c.inputs, figures);
+    EXPECT_EQ(order.figure, c.figure) << c.name;
+    EXPECT_EQ(cents(order.order.value), c.text) << c.name;
+    if (c.figure) {
+      EXPECT_EQ(order.order.value, figures[*c.figure].value) << c.name;
+      EXPECT_EQ(order.order.reason, figures[*c.figure].reason) << c.name;
+    } else {
+      EXPECT_EQ(order.order.reason, "the number of children is below 1") << c.name;
+    }
   }
 }
 

@@ -46,7 +46,8 @@ run --help
 # The usage names the printer's options first, since they go with a run.
 [ "$(head -n 1 "$scratch/out")" = "Usage: quellmark [--print-to PATH] [--printer[=DESTINATION]] [--hold]" ] ||
   fail "--help begins '$(head -n 1 "$scratch/out")'"
-for option in --version --print-to --printer --hold Ctrl-P quellmark-desktop 80x25 "documents folder"; do
+for option in --version --print-to --printer --hold Ctrl-P quellmark-desktop 80x25 "documents folder" \
+  "-h, --help" "-V, --version" "OUTPUT NAMES"; do
   grep -q -- "$option" "$scratch/out" || fail "--help does not mention $option"
 done
 grep -q "about 1989, not today's" "$scratch/out" || fail "--help does not say which guidelines"
@@ -78,12 +79,16 @@ refusals=(
   "help|'help'"
   "--Version|'--Version'"
   "|''"
-  "--version extra|'extra'"
-  "--help --version|'--version'"
-  "start --help|'start'"
   "-- --help|'--help'"
   "-- --|'--'"
-  "--help -- x|'x'"
+  "--p|--print-to or --printer"
+  "--c|--calculate or --csv"
+  "--help=me|--help"
+  "--json|--json goes with --calculate"
+  "--calculate --print-to x|--print-to does not go with --calculate"
+  "--hold --calculate|--hold does not go with --calculate"
+  "-e|'-e'"
+  "-xV|'-x'"
 )
 for refusal in "${refusals[@]}"; do
   line=${refusal%%|*}
@@ -123,14 +128,43 @@ refuse "quellmark: cannot print to '$scratch/none/court.pdf': its folder does no
   --print-to "$scratch/none/court.pdf"
 refuse "quellmark: cannot print to '$scratch/none/': no such folder" --print-to="$scratch/none/"
 refuse "quellmark: cannot print to '': the path is empty" --print-to=
+long_name=$(printf 'x%.0s' $(seq 256))
+refuse "quellmark: cannot print to '$scratch/$long_name': the name is longer than its file system takes (255 bytes)" \
+  --print-to "$scratch/$long_name"
 refuse "quellmark: printer destination '-dcourt' refused: it begins with '-'" --printer=-dcourt
-refuse "quellmark: printer destination 'court?laser' refused: it holds a control character" \
+refuse "quellmark: printer destination 'court\\012laser' refused: it holds a control character" \
   $'--printer=court\nlaser'
 refuse "quellmark: printer destination '' refused: it names no destination" --printer=
 refuse "quellmark: unexpected argument 'court'; try 'quellmark --help'" --printer court
-refuse "quellmark: unexpected argument 'extra'; try 'quellmark --help'" \
-  --print-to "$scratch" --help extra
 refuse "quellmark: unexpected argument '--printer'; try 'quellmark --help'" -- --printer
+
+# Options as GNU programs take them: short forms, abbreviations, in any
+# order, and --help or --version answering as soon as it is read.
+answered=(
+  "-h|Usage: quellmark"
+  "--hel|Usage: quellmark"
+  "-V|QUELLMARK 3.20"
+  "--vers|QUELLMARK 3.20"
+  "--version extra|QUELLMARK 3.20"
+  "start --help|Usage: quellmark"
+  "--help --version|Usage: quellmark"
+  "--help -- x|Usage: quellmark"
+  "--calculate --help|Usage: quellmark"
+  "--print-to $scratch --help extra|Usage: quellmark"
+  "-hx|Usage: quellmark"
+)
+for answer in "${answered[@]}"; do
+  line=${answer%%|*}
+  first=${answer#*|}
+  read -r -a words <<<"$line"
+  run "${words[@]}"
+  [ "$status" -eq 0 ] || fail "'$line': status $status ($err)"
+  case "$(head -n 1 "$scratch/out")" in
+    "$first"*) ;;
+    *) fail "'$line' begins '$(head -n 1 "$scratch/out")'" ;;
+  esac
+  [ -z "$err" ] || fail "'$line' wrote to standard error: $err"
+done
 
 # Accepted, they lead on to the terminal checks.
 for options in "--print-to $scratch" "--print-to=$scratch/court.pdf --printer" \

@@ -129,6 +129,9 @@ TEST_P(ScreenAndCalculation, ShowTheSameFigures) {
   const Case& c = GetParam();
   const std::map<std::string, std::string> row = calculated(c.figures);
   EXPECT_EQ(row.at("layout"), c.fullAnalysis ? "full analysis" : "schedule");
+  // The order is copied from the figure the screen shows, checked below.
+  ASSERT_TRUE(row.contains(row.at("order_figure"))) << row.at("order_figure");
+  EXPECT_EQ(row.at("order"), row.at(row.at("order_figure")));
 
   PtySession session;
   ASSERT_TRUE(session.waitForTextAt(22, 33, " HIT ANY KEY")) << session.screenText();

@@ -2,17 +2,21 @@
 // place it waits for a key, makes the fault of the signal numbered in
 // CRASH_SIGNAL from inside the process, or with 0 throws an exception that
 // nothing expects. The shipped entry has no such key. It prints into the
-// current directory.
+// current directory, and tells where the printout is as the shipped entry
+// does.
 #include <sys/mman.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
+#include "app/printout/printout_ending.h"
 #include "app/program_run.h"
 #include "terminal/interface/bios_keys.h"
 #include "terminal/paper/pdf_paper.h"
+#include "terminal/terminfo/terminal_signals.h"
 #include "terminal/terminfo/terminfo_terminal.h"
 
 namespace {
@@ -76,7 +80,13 @@ int main() {
   const char* signal = std::getenv("CRASH_SIGNAL");
   if (signal == nullptr) return 98;
   const int crashSignal = std::atoi(signal);
+  SignalWatch stopSignals;
   PdfPaper paper(*printTargetFor(std::nullopt).target, PDF_HELPER);
-  return finishProcess(
-      runProgram([crashSignal] { return std::make_unique<CrashingTerminal>(crashSignal); }, paper));
+  NotedPaper notedPaper(paper);
+  const ProgramOutcome outcome = runProgram(
+      [crashSignal] { return std::make_unique<CrashingTerminal>(crashSignal); }, notedPaper);
+  if (const auto printout = finishPrintout(paper, HandOver{}, stopSignals)) {
+    std::fprintf(stderr, "quellmark: %s\n", printout->c_str());
+  }
+  return finishProcess(outcome);
 }

@@ -11,46 +11,19 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "folder.h"
 #include "harness/printout/printout.h"
 #include "harness/pty/pty_session.h"
+#include "print_support.h"
 #include "waiting_places.h"
 
 namespace quellmark::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kCtrlP = "\x10";
-constexpr int kBottomRow = 24;
-
-class Folder {
- public:
-  Folder() {
-    char name[] = "/tmp/quellmark-print-e2e-XXXXXX";
-    path_ = fs::canonical(mkdtemp(name)).string();
-  }
-  ~Folder() {
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(path_);
-  }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::vector<std::string> names() const {
-    std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(path_)) {
-      found.push_back(entry.path().filename().string());
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-  }
-
- private:
-  std::string path_;
-};
 
 // The screen's 25 rows as the terminal shows them; row 24 as the page has
 // it, whatever notice is over it now.
@@ -59,13 +32,6 @@ std::vector<std::string> screenRows(const PtySession& session, const std::string
   for (int row = 0; row < kBottomRow; ++row) rows.push_back(session.rowText(row));
   rows.push_back(bottomRow);
   return rows;
-}
-
-std::string contentsOf(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 std::string repeated(std::string_view glyph, int times) {
@@ -83,28 +49,6 @@ bool isDefaultName(const std::string& name) {
     if (pattern[at] == '#' ? !digit : name[at] != pattern[at]) return false;
   }
   return true;
-}
-
-::testing::AssertionResult printed(PtySession& session, int screen) {
-  const std::string notice = "Printed screen " + std::to_string(screen) + " to ";
-  if (session.waitForTextAt(kBottomRow, 0, notice)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "no notice of print " << screen << "\n"
-                                       << session.screenText() << session.errorOutput();
-}
-
-::testing::AssertionResult endsWithStatus(PtySession& session, int status) {
-  const auto exit = session.waitForExit();
-  if (!exit) return ::testing::AssertionFailure() << "still running\n" << session.screenText();
-  if (exit->code == status) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << "status " << exit->code << " signal " << exit->signal << "\n"
-         << session.errorOutput();
-}
-
-Options printingInto(const Folder& folder) {
-  Options options;
-  options.arguments = {"--print-to", folder.path()};
-  return options;
 }
 
 TEST(Printing, MenuAndCaptionOnOneSheetLineForLineOnTheGrid) {
@@ -223,17 +167,22 @@ TEST(Printing, TwoScreensOfAHighIncomeShareASheetAndAThirdStartsTheNext) {
   EXPECT_EQ(grid.offGrid, "");
 }
 
+// Root may write anywhere: the program runs as nobody then. Why it cannot,
+// when nobody cannot run it.
+std::optional<std::string> asNobodyWhenRoot(Options& options) {
+  if (geteuid() != 0) return std::nullopt;
+  if (auto why = whyNotRunnableBy(kNobody, options.program)) return why;
+  options.user = kNobody;
+  return std::nullopt;
+}
+
 TEST(Printing, IntoAFolderThatIsNotWritableBeepsSaysWhyAndGoesOn) {
   Folder folder;
   fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
                                      fs::perms::group_read | fs::perms::group_exec |
                                      fs::perms::others_read | fs::perms::others_exec);
   Options options = printingInto(folder);
-  // Root may write anywhere: the program runs as nobody then.
-  if (geteuid() == 0) {
-    if (const auto why = whyNotRunnableBy(kNobody, options.program)) GTEST_SKIP() << *why;
-    options.user = kNobody;
-  }
+  if (const auto why = asNobodyWhenRoot(options)) GTEST_SKIP() << *why;
   PtySession session(options);
   ASSERT_TRUE(reach(session, Waiting::kMainMenu));
   const int bells = session.bells();
@@ -469,7 +418,7 @@ TEST_P(HeldEndLine, StaysUntilAKeyOnlyWhenThereIsOne) {
   options.stderrIsTerminal = true;
   if (!GetParam().printable) {
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    if (geteuid() == 0) options.user = {65534, 65534};
+    if (const auto why = asNobodyWhenRoot(options)) GTEST_SKIP() << *why;
   }
   PtySession session(options);
   ASSERT_TRUE(reach(session, Waiting::kMainMenu));

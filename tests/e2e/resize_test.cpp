@@ -10,34 +10,24 @@
 #include "given_back.h"
 #include "harness/pty/pty_session.h"
 #include "screen_snapshot.h"
+#include "terminal/codec/room_request.h"
 #include "waiting_places.h"
 
 namespace quellmark::e2e {
 namespace {
-
-constexpr std::string_view kTooSmall = "80 columns wide and";
 
 bool showsOpeningScreen(const PtySession& session) {
   return session.contains(" HIT ANY KEY") && session.cell(0, 0).glyph == U'\u2591' &&
          session.cell(24, 79).glyph == U'\u2591';
 }
 
-// The message says the size now and the size needed, cut to what the
-// terminal has room for.
-std::vector<std::string> tooSmallLines(int rows, int cols) {
-  return {"The terminal is " + std::to_string(cols) + "x" + std::to_string(rows) + ".",
-          "Please make it at least", "80 columns wide and", "25 rows high."};
-}
-
-// The message and nothing else, the cursor hidden.
+// The request for room as laid out for the window, and nothing else, the
+// cursor hidden.
 bool showsTooSmall(const PtySession& session, int rows, int cols) {
-  const std::vector<std::string> lines = tooSmallLines(rows, cols);
+  const std::vector<std::string> lines = roomRequest(rows, cols);
   for (int row = 0; row < rows; ++row) {
-    std::string expected(static_cast<std::size_t>(cols), ' ');
-    if (row < static_cast<int>(lines.size())) {
-      const std::string_view line = lines[static_cast<std::size_t>(row)];
-      expected.replace(0, std::min<std::size_t>(line.size(), cols), line.substr(0, cols));
-    }
+    std::string expected = row < static_cast<int>(lines.size()) ? lines[row] : "";
+    expected.resize(static_cast<std::size_t>(cols), ' ');
     if (session.rowText(row) != expected) return false;
   }
   return !session.cursor().visible;
@@ -124,7 +114,9 @@ TEST(Resize, StartedTooSmallTheScreenAppearsWhenThereIsRoom) {
   options.rows = 20;
   options.cols = 60;
   PtySession session(options);
-  ASSERT_TRUE(session.waitForText(kTooSmall)) << session.screenText();
+  ASSERT_TRUE(session.waitFor([&] { return showsTooSmall(session, 20, 60); }))
+      << session.screenText();
+  EXPECT_TRUE(session.contains("The window is 60x20; QUELLMARK needs at least 80x25"));
   session.resize(25, 80);
   EXPECT_TRUE(session.waitFor([&] { return showsOpeningScreen(session); })) << session.screenText();
 }

@@ -2,8 +2,13 @@
 // interactive shell with job control, stopped at each kind of wait, and
 // brought back. The shell gets its terminal; after fg the screen comes back
 // whole, the cursor shown, hidden and shaped as before, in the program's
-// colours although the prompt leaves others set.
+// colours although the prompt leaves others set. The same when the stop
+// comes from outside (SIGSTOP), which the program cannot see coming: the
+// shell's modes and words are then undone when it goes on.
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
 
 #include "harness/pty/pty_session.h"
 #include "screen_snapshot.h"
@@ -60,6 +65,43 @@ TEST_P(Suspended, CtrlZThenFgBringsTheScreenBackAsItWas) {
   const auto exit = session.waitForExit();
   ASSERT_TRUE(exit.has_value());
   EXPECT_EQ(exit->code, 0);
+}
+
+// The program the shell runs in the foreground: its only child.
+pid_t childOf(pid_t shell) {
+  std::ifstream children("/proc/" + std::to_string(shell) + "/task/" + std::to_string(shell) +
+                         "/children");
+  pid_t child = 0;
+  children >> child;
+  return child;
+}
+
+TEST_P(Suspended, AStopFromOutsideThenFgTakesTheTerminalAgain) {
+  PtySession session(interactiveShell());
+  ASSERT_TRUE(atThePrompt(session));
+  session.send(std::string(kQuellmark) + "\r");
+  ASSERT_TRUE(reach(session, GetParam()));
+  const Snapshot before = snapshot(session);
+  const pid_t program = childOf(session.pid());
+  ASSERT_GT(program, 0);
+
+  ASSERT_EQ(kill(program, SIGSTOP), 0);
+  ASSERT_TRUE(session.waitForText("Stopped")) << session.screenText();
+  ASSERT_TRUE(session.waitForText(kPrompt));
+  session.settle();
+  session.send("fg\r");
+  session.waitFor([&] { return differences(before, snapshot(session)).empty(); });
+  session.settle();
+  EXPECT_EQ(differences(before, snapshot(session)), "");
+  const termios modes = session.modesNow();
+  EXPECT_FALSE(modes.c_lflag & ICANON) << "keys one by one again";
+  EXPECT_FALSE(modes.c_lflag & ECHO) << "keys unechoed again";
+
+  ASSERT_TRUE(backToMainMenu(session, GetParam()));
+  session.send("\x1b");
+  ASSERT_TRUE(atThePrompt(session));
+  session.send("echo \"status $?\"; exit\r");
+  EXPECT_TRUE(session.waitForText("status 0")) << session.screenText();
 }
 
 INSTANTIATE_TEST_SUITE_P(E2e, Suspended,

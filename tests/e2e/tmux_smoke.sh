@@ -63,7 +63,7 @@ tmux send-keys -t smoke x
 waitfor "1 Quick Calculation Screen"
 tmux resize-window -t smoke -x 40 -y 10
 # The request for room says the size now and the size needed.
-waitfor "The terminal is 40x10."
+waitfor "The window is 40x10; QUELLMARK needs at"
 tmux resize-window -t smoke -x 80 -y 25
 waitfor "1 Quick Calculation Screen"
 tmux send-keys -t smoke Down Down Up Escape

@@ -48,8 +48,55 @@ enum class FigureId : unsigned char {
 };
 inline constexpr std::size_t kFigureCount = static_cast<std::size_t>(FigureId::SplitE) + 1;
 
-// The figure's name, as scripts see it: "AdjIncome", "SoleA", ...
-std::string_view FigureName(FigureId id);
+// Each figure's name, as scripts see it ("AdjIncome", "SoleA"), and its
+// label in the screens' words, in the order of FigureId.
+struct FigureInfo {
+  FigureId id;
+  std::string_view name;
+  std::string_view label;
+};
+
+inline constexpr std::array<FigureInfo, kFigureCount> kFigures{{
+    {FigureId::AvailableNcust, "AvailableNcust", "Non-Custodial Parent's Available Gross Income"},
+    {FigureId::AvailableCust, "AvailableCust", "Custodial Parent's Available Gross Income"},
+    {FigureId::AdjIncome, "AdjIncome", "The Combined Gross Income of the Parents"},
+    {FigureId::Percent, "Percent", "Non-Custodial Parent's Percentage"},
+    {FigureId::mPercent, "mPercent", "Custodial Parent's Percentage"},
+    {FigureId::Support, "Support", "Total Support Under Guidelines"},
+    {FigureId::Father, "Father", "Non-Custodial Parent's Support Amount (w/ sole custody)"},
+    {FigureId::PartialCustody, "PartialCustody", "Support Order with Partial Custody"},
+    {FigureId::A, "A", "Total Support per week for One Child"},
+    {FigureId::B, "B", "Total Support per week for Two Children"},
+    {FigureId::C, "C", "Total Support per week for Three Children"},
+    {FigureId::D, "D", "Total Support per week for Four Children"},
+    {FigureId::E, "E", "Total Support per week for Five or more Children"},
+    {FigureId::SoleA, "SoleA", "Support Order for One Child, sole custody"},
+    {FigureId::SoleB, "SoleB", "Support Order for Two Children, sole custody"},
+    {FigureId::SoleC, "SoleC", "Support Order for Three Children, sole custody"},
+    {FigureId::SoleD, "SoleD", "Support Order for Four Children, sole custody"},
+    {FigureId::SoleE, "SoleE", "Support Order for Five or more Children, sole custody"},
+    {FigureId::SplitA, "SplitA", "Support Order for One Child, split custody"},
+    {FigureId::SplitB, "SplitB", "Support Order for Two Children, split custody"},
+    {FigureId::SplitC, "SplitC", "Support Order for Three Children, split custody"},
+    {FigureId::SplitD, "SplitD", "Support Order for Four Children, split custody"},
+    {FigureId::SplitE, "SplitE", "Support Order for Five or more Children, split custody"},
+}};
+
+// A figure left out, or two swapped, would give one figure another's name.
+constexpr bool CoversEveryFigureInOrder() {
+  for (std::size_t i = 0; i < kFigures.size(); ++i) {
+    if (kFigures[i].id != static_cast<FigureId>(i) || kFigures[i].name.empty()) return false;
+  }
+  return true;
+}
+static_assert(CoversEveryFigureInOrder(), "kFigures lists every FigureId once, in order");
+
+constexpr std::string_view FigureName(FigureId id) {
+  return kFigures[static_cast<std::size_t>(id)].name;
+}
+constexpr std::string_view FigureLabel(FigureId id) {
+  return kFigures[static_cast<std::size_t>(id)].label;
+}
 
 // Whole dollars for the five totals A to E, cents for every other figure.
 int FigureDecimals(FigureId id);
@@ -100,5 +147,17 @@ CaseFigures ShownFigures(const Inputs& in, const std::optional<double>& AdjIncom
 
 // All of it at once, for a caller that has all eight entries.
 CaseFigures ShownFigures(const Inputs& in);
+
+// The order for this case's custody and children: the figure of the screen
+// that applies, copied. Below $2,000 the amount with partial custody when
+// some children live with the parent against whom the order is sought
+// (Number above 0), otherwise Father. From $2,000 the row of trunc(Children)
+// (1 to 4 give A to D, 5 or more E), split when Number is above 0,
+// otherwise sole. With Children below 1 no figure applies.
+struct CaseOrder {
+  std::optional<FigureId> figure;  // the figure copied
+  ShownFigure order;
+};
+CaseOrder OrderFor(const Inputs& in, const CaseFigures& figures);
 
 }  // namespace quellmark::calc

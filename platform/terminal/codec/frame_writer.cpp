@@ -4,19 +4,15 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "terminal/codec/cp437.h"
+#include "terminal/codec/room_request.h"
 #include "terminal/codec/utf8.h"
 
 namespace quellmark {
 
 namespace {
-
-// The size now comes first, so that even one row shows it.
-std::array<std::string, 4> tooSmallLines(int rows, int cols) {
-  return {"The terminal is " + std::to_string(cols) + "x" + std::to_string(rows) + ".",
-          "Please make it at least", "80 columns wide and", "25 rows high."};
-}
 
 // A blank on the PC's light grey on black, what a clear leaves.
 constexpr Cell kBlank{};
@@ -41,11 +37,15 @@ FrameWriter::FrameWriter(TerminalStrings strings) : strings_(std::move(strings))
   }
 }
 
-std::string FrameWriter::frame(const VideoPage& page, const HardwareCursor& cursor) {
+std::string FrameWriter::frame(const VideoPage& page, const HardwareCursor& cursor,
+                               const PageRow* below) {
   std::string out;
   const CursorStyle style = cursorStyleOf(cursor);
   // Hidden before drawing, shown after, so it never wanders over the frame.
   if (style == CursorStyle::kHidden) setVisibility(out, 0);
+  // Only a clear gives the cells beyond the page back as the terminal
+  // leaves them.
+  if (belowDrawn_ && below == nullptr) drawn_.reset();
   // After a clear every cell is a blank, unless it left the terminal's own
   // background: then every cell is drawn.
   bool everyCell = false;
@@ -54,6 +54,7 @@ std::string FrameWriter::frame(const VideoPage& page, const HardwareCursor& curs
     messageShownFor_.reset();
     drawn_.emplace();
     drawn_->fill(kBlank);
+    belowDrawn_.reset();
     everyCell = strings_.colours != ColourMode::kMonochrome && !strings_.clearKeepsColour;
   }
   for (int row = 0; row < kScreenRows; ++row) {
@@ -64,6 +65,17 @@ std::string FrameWriter::frame(const VideoPage& page, const HardwareCursor& curs
       if (strings_.lastCellScrolls && row == kScreenRows - 1 && col == kScreenCols - 1) continue;
       writeCell(out, row, col, cell);
       shown = cell;
+    }
+  }
+  if (below != nullptr) {
+    const bool fresh = !belowDrawn_;
+    if (fresh) belowDrawn_.emplace();
+    // The row may be the terminal's last: its last cell may scroll.
+    const int cols = strings_.lastCellScrolls ? kScreenCols - 1 : kScreenCols;
+    for (int col = 0; col < cols; ++col) {
+      if (!fresh && (*belowDrawn_)[col] == (*below)[col]) continue;
+      writeCell(out, kScreenRows, col, (*below)[col]);
+      (*belowDrawn_)[col] = (*below)[col];
     }
   }
   if (style != CursorStyle::kHidden) {
@@ -87,11 +99,13 @@ std::string FrameWriter::tooSmall(int rows, int cols) {
   setVisibility(out, 0);
   if (messageShownFor_ == std::pair{rows, cols}) return out;
   drawn_.reset();
+  belowDrawn_.reset();
   clearScreen(out);
-  const auto lines = tooSmallLines(rows, cols);
-  for (int line = 0; line < static_cast<int>(lines.size()) && line < rows; ++line) {
+  const std::vector<std::string> lines = roomRequest(rows, cols);
+  for (int line = 0; line < static_cast<int>(lines.size()); ++line) {
+    if (lines[line].empty()) continue;
     moveTo(out, line, 0);
-    out += std::string_view(lines[line]).substr(0, std::max(cols, 0));
+    out += lines[line];
     at_.reset();  // the last column may have left the cursor waiting to wrap
   }
   messageShownFor_ = {rows, cols};
@@ -100,6 +114,7 @@ std::string FrameWriter::tooSmall(int rows, int cols) {
 
 void FrameWriter::forget() {
   drawn_.reset();
+  belowDrawn_.reset();
   messageShownFor_.reset();
   pen_.reset();
   at_.reset();

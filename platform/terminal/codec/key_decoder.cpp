@@ -1,6 +1,8 @@
 #include "terminal/codec/key_decoder.h"
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "terminal/codec/cp437.h"
 #include "terminal/codec/utf8.h"
@@ -181,17 +183,21 @@ Step decodeIntroduced(unsigned char introducer, std::string_view body) {
   return {0, std::nullopt, introducer == ']' ? Then::kOscString : Then::kString};
 }
 
+// The key of a character beyond ASCII: its byte in code page 437, as the
+// PC's keyboard gave it with Alt and the keypad. Only the characters of the
+// upper half: the glyphs of the control characters must not type control
+// characters.
+std::optional<KeyCode> keyBeyondAscii(char32_t character) {
+  const auto byte = cp437::fromUnicode(character);
+  if (!byte || *byte < 0x80) return std::nullopt;
+  return KeyCode{*byte};
+}
+
 Step decodeUtf8(std::string_view bytes) {
   const utf8::Decoded decoded = utf8::decodeFirst(bytes);
   if (decoded.incomplete) return Step::waitForMore();
   if (!decoded.character) return {decoded.length, std::nullopt};
-  const char32_t character = *decoded.character;
-  const std::size_t length = decoded.length;
-  // Only the characters of the upper half: the glyphs of the control
-  // characters must not type control characters.
-  const auto byte = cp437::fromUnicode(character);
-  if (!byte || *byte < 0x80) return {length, std::nullopt};
-  return {length, KeyCode{*byte}};
+  return {decoded.length, keyBeyondAscii(*decoded.character)};
 }
 
 Step decodeEscape(std::string_view bytes, const std::vector<KeySequence>& terminalKeys) {
@@ -208,12 +214,19 @@ Step decodeEscape(std::string_view bytes, const std::vector<KeySequence>& termin
   if (opensString(next)) {
     return bytes.size() == 2 ? Step::waitForMore() : decodeIntroduced(next, {}).after(2);
   }
-  if (isPrintable(next)) return {2, keys::altKeyFor(next)};
-  // Escape, and the next byte is a key of its own (another Escape too).
+  // Two Escapes are two presses of it, as many leave a menu in haste.
+  if (next == kEsc) return {1, keys::kEscape};
+  // Alt with the print key still prints.
+  if (next == keys::characterOf(keys::kCtrlP)) return {2, keys::kCtrlP};
+  // Alt with a control character (Alt-Backspace out of habit) is its Alt
+  // code, or nothing: never an Escape that leaves the form.
+  if (isPrintable(next) || next < 0x20 || next == 0x7F) return {2, keys::altKeyFor(next)};
+  // Escape, and the next byte is a key of its own.
   return {1, keys::kEscape};
 }
 
-Step decodeAt(std::string_view bytes, const std::vector<KeySequence>& terminalKeys, bool utf8) {
+Step decodeAt(std::string_view bytes, const std::vector<KeySequence>& terminalKeys, bool utf8,
+              const KeyDecoder::UpperHalf& upperHalf) {
   const unsigned char first = bytes[0];
   if (first == kEsc) return decodeEscape(bytes, terminalKeys);
   if (!utf8 && first >= kC1First && first <= kC1Last) {
@@ -225,12 +238,32 @@ Step decodeAt(std::string_view bytes, const std::vector<KeySequence>& terminalKe
   if (first == '\r') return {1, keys::kEnter};
   if (first == 0x7F || first == '\b') return {1, keys::kBackspace};
   if (first < 0x80) return {1, keys::keyForCharacter(first)};
+  if (!utf8) {
+    const char32_t character = upperHalf[first - 0x80];
+    return {1, character != U'\0' ? keyBeyondAscii(character) : std::nullopt};
+  }
   return decodeUtf8(bytes);
 }
 
 }  // namespace
 
-KeyDecoder::KeyDecoder(const std::vector<KeySequence>& terminalKeys, bool utf8) : utf8_(utf8) {
+std::chrono::milliseconds escapeDelay(const char* setting) {
+  constexpr long kShortest = 25;
+  constexpr long kLongest = 2000;
+  const std::string_view text(setting == nullptr ? "" : setting);
+  // Digits only: no sign, blanks or fraction, as a whole number is written.
+  if (text.empty() || !std::all_of(text.begin(), text.end(), isDigit)) {
+    return std::chrono::milliseconds(kShortest);
+  }
+  long value = 0;
+  // Beyond the longest delay, more digits change nothing.
+  for (const char digit : text) value = std::min(value * 10 + (digit - '0'), kLongest);
+  return std::chrono::milliseconds(std::max(value, kShortest));
+}
+
+KeyDecoder::KeyDecoder(const std::vector<KeySequence>& terminalKeys, bool utf8,
+                       const UpperHalf& upperHalf)
+    : utf8_(utf8), upperHalf_(upperHalf) {
   for (const KeySequence& sequence : terminalKeys) {
     if (sequence.bytes.size() >= 2 && sequence.bytes[0] == kEsc) {
       terminalKeys_.push_back(sequence);
@@ -250,7 +283,7 @@ void KeyDecoder::feed(std::string_view bytes, std::deque<KeyCode>& keys) {
       if (string_) break;
       continue;
     }
-    const Step step = decodeAt(rest, terminalKeys_, utf8_);
+    const Step step = decodeAt(rest, terminalKeys_, utf8_, upperHalf_);
     if (step.incomplete) break;
     if (step.key) keys.push_back(*step.key);
     if (step.then != Then::kKeys) string_ = DroppedString{step.then == Then::kOscString};

@@ -60,7 +60,21 @@ std::optional<KeyCode> keyForCharacter(unsigned char ch) {
 }
 
 std::optional<KeyCode> altKeyFor(unsigned char ch) {
-  if (ch == ' ') return kSpace;
+  switch (ch) {
+    case ' ':
+      return kSpace;
+    case 8:
+    case 127:
+      return static_cast<KeyCode>(0x0E00);
+    case 9:
+      return static_cast<KeyCode>(0xA500);
+    case 13:
+      return static_cast<KeyCode>(0x1C00);
+    case 27:
+      return static_cast<KeyCode>(0x0100);
+    default:
+      break;
+  }
   const auto scan = scanForPrintable(ch);
   if (!scan) return std::nullopt;
   // The digit row, 1 to 0 and - and = (scan codes 2 to 13), has codes of

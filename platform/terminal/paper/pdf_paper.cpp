@@ -40,6 +40,7 @@ std::array<std::string, kScreenRows> rowsOf(const VideoPage& page) {
 
 // What the helper's exit status says went wrong.
 std::string helperFailure(const ChildRun& run) {
+  if (run.stopped) return "stopped";
   if (!run.status) return run.failure;
   switch (*run.status) {
     case 3:
@@ -55,6 +56,28 @@ std::string baseName(const std::string& path) {
   return path.substr(path.rfind('/') + 1);
 }
 
+std::string encoded(std::u32string_view characters) {
+  std::string text;
+  for (const char32_t character : characters) utf8::append(text, character);
+  return text;
+}
+
+// The notice within the bottom row: a path at its end loses its middle
+// first, so that the reason before it stays whole.
+std::string fitted(const std::string& notice, const std::string& path) {
+  const std::u32string shown = utf8::decoded(notice);
+  if (shown.size() <= kScreenCols || path.empty() || !notice.ends_with(path)) return notice;
+  const std::size_t pathLength = utf8::decoded(path).size();
+  constexpr std::size_t kGap = 3;  // "..."
+  const std::size_t before = shown.size() - pathLength;
+  if (before + kGap + 2 > kScreenCols) return notice;
+  const std::size_t room = kScreenCols - before - kGap;
+  const std::size_t head = room / 3;
+  const std::u32string_view all(shown);
+  return encoded(all.substr(0, before + head)) + "..." +
+         encoded(all.substr(shown.size() - (room - head)));
+}
+
 }  // namespace
 
 std::string pdfHelperBesideProgram() {
@@ -68,22 +91,35 @@ std::string pdfHelperBesideProgram() {
 PdfPaper::PdfPaper(PrintTarget target, std::string helper)
     : file_(std::move(target)), helper_(std::move(helper)) {}
 
-PrintReport PdfPaper::print(const VideoPage& page) {
+PrintReport PdfPaper::print(const VideoPage& page, int copies, const StopWatch& stop) {
+  asked_ += copies;
   LinePrinter next = printer_;
   const auto rows = rowsOf(page);
-  next.print(rows);
-  const ChildRun run = runChild({helper_}, next.stream(), kHelperDeadline);
+  for (int copy = 0; copy < copies; ++copy) next.print(rows);
+  ChildOptions options;
+  options.deadline = kHelperDeadline;
+  options.stop = stop;
+  const ChildRun run = runChild({helper_}, next.stream(), options);
   if (run.status != 0 || run.output.empty()) return failed(helperFailure(run));
   if (auto whyNot = file_.write(run.output, std::time(nullptr))) return failed(*whyNot);
   printer_ = std::move(next);
-  ++printed_;
+  const int first = printed_ + 1;
+  printed_ += copies;
   lastFailure_.reset();
-  return {true, "Printed screen " + std::to_string(printed_) + " to " + baseName(*file_.path())};
+  std::string notice =
+      copies == 1 ? "Printed screen " + std::to_string(printed_)
+                  : "Printed screens " + std::to_string(first) + "-" + std::to_string(printed_);
+  notice += " to " + baseName(*file_.path());
+  if (file_.lostName()) notice += ", as " + baseName(*file_.lostName()) + " is no longer it";
+  return {true, notice};
 }
 
-PrintReport PdfPaper::failed(std::string why) {
-  lastFailure_ = std::move(why);
-  return {false, "Print failed: " + *lastFailure_};
+PrintReport PdfPaper::failed(const std::string& reason) {
+  lastFailure_ = reason;
+  const std::string notice = "Print failed: " + reason;
+  const std::string& path =
+      file_.path() && notice.ends_with(*file_.path()) ? *file_.path() : file_.folder();
+  return {false, fitted(notice, path)};
 }
 
 }  // namespace quellmark

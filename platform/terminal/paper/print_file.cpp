@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "terminal/paper/file_size_limit.h"
+
 namespace quellmark {
 
 namespace {
@@ -25,6 +27,19 @@ std::optional<std::string> resolvedFolder(const std::string& folder) {
   char resolved[PATH_MAX];
   if (realpath(folder.c_str(), resolved) == nullptr) return std::nullopt;
   return std::string(resolved);
+}
+
+// Why the file system cannot hold a file of this name in the folder, if it
+// cannot: the name, or the whole path, is longer than it takes.
+std::optional<std::string> tooLong(const std::string& folder, const std::string& name) {
+  const long nameMax = pathconf(folder.c_str(), _PC_NAME_MAX);
+  if (nameMax > 0 && name.size() > static_cast<std::size_t>(nameMax)) {
+    return "the name is longer than its file system takes (" + std::to_string(nameMax) + " bytes)";
+  }
+  if (folder.size() + 1 + name.size() >= PATH_MAX) {
+    return "the path is longer than the system takes (" + std::to_string(PATH_MAX - 1) + " bytes)";
+  }
+  return std::nullopt;
 }
 
 bool isFolder(const std::string& path) {
@@ -53,16 +68,20 @@ PrintTargetOrWhyNot printTargetFor(const std::optional<std::string>& path) {
   if (!path) return {PrintTarget{resolvedFolder(".").value_or("."), std::nullopt}, {}};
   if (path->empty()) return {std::nullopt, "the path is empty"};
   if (isFolder(*path)) {
-    if (auto folder = resolvedFolder(*path)) return {PrintTarget{*folder, std::nullopt}, {}};
-    return {std::nullopt, reasonOf(errno)};
+    auto folder = resolvedFolder(*path);
+    if (!folder) return {std::nullopt, reasonOf(errno)};
+    if (auto whyNot = tooLong(*folder, defaultPrintName(0))) return {std::nullopt, *whyNot};
+    return {PrintTarget{*folder, std::nullopt}, {}};
   }
   const std::size_t slash = path->rfind('/');
   const std::string folder = slash == std::string::npos ? "." : path->substr(0, slash + 1);
   const std::string name = path->substr(slash == std::string::npos ? 0 : slash + 1);
   if (name.empty() || name == "." || name == "..") return {std::nullopt, "no such folder"};
   if (!isFolder(folder)) return {std::nullopt, "its folder does not exist"};
-  if (auto resolved = resolvedFolder(folder)) return {PrintTarget{*resolved, name}, {}};
-  return {std::nullopt, reasonOf(errno)};
+  const auto resolved = resolvedFolder(folder);
+  if (!resolved) return {std::nullopt, reasonOf(errno)};
+  if (auto whyNot = tooLong(*resolved, name)) return {std::nullopt, *whyNot};
+  return {PrintTarget{*resolved, name}, {}};
 }
 
 std::string defaultPrintName(std::time_t when) {
@@ -73,12 +92,25 @@ std::string defaultPrintName(std::time_t when) {
   return name;
 }
 
-std::string numberedName(const std::string& name, int n) {
-  if (n == 1) return name;
-  std::size_t dot = name.rfind('.');
+namespace {
+
+// Where the name's extension begins: its size when it has none.
+std::size_t extensionOf(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
   // A leading dot begins a hidden name, not an extension.
-  if (dot == 0 || dot == std::string::npos) dot = name.size();
-  return name.substr(0, dot) + "-" + std::to_string(n) + name.substr(dot);
+  return dot == 0 || dot == std::string::npos ? name.size() : dot;
+}
+
+// The name with "-" and the tag before its extension.
+std::string taggedName(const std::string& name, const std::string& tag) {
+  const std::size_t dot = extensionOf(name);
+  return name.substr(0, dot) + "-" + tag + name.substr(dot);
+}
+
+}  // namespace
+
+std::string numberedName(const std::string& name, int n) {
+  return n == 1 ? name : taggedName(name, std::to_string(n));
 }
 
 std::optional<std::string> PrintFile::takeName(std::time_t now) {
@@ -93,26 +125,54 @@ std::optional<std::string> PrintFile::takeName(std::time_t now) {
     }
     if (errno != EEXIST) return reasonOf(errno) + " in " + target_.folder;
   }
-  return "every name like " + name + " is taken in " + target_.folder;
+  // Names that can be foreseen may all have been taken on purpose, in a
+  // folder others write to: one that cannot.
+  const auto extension = static_cast<int>(name.size() - extensionOf(name));
+  std::string unforeseen = target_.folder + "/" + taggedName(name, "XXXXXX");
+  const int fd = mkostemps(unforeseen.data(), extension, O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == EEXIST) return "every name like " + name + " is taken in " + target_.folder;
+    return reasonOf(errno) + " in " + target_.folder;
+  }
+  close(fd);
+  path_ = unforeseen;
+  return std::nullopt;
+}
+
+bool PrintFile::stillOurs() const {
+  struct stat status {};
+  return lstat(path_->c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+         status.st_dev == identity_.st_dev && status.st_ino == identity_.st_ino;
 }
 
 std::optional<std::string> PrintFile::write(std::string_view contents, std::time_t now) {
+  lostName_.reset();
+  if (path_ && !stillOurs()) {
+    // Someone else's file, or none, is at the name now: it is left alone.
+    lostName_ = path_;
+    path_.reset();
+  }
   const bool first = !path_;
   if (first) {
     if (auto whyNot = takeName(now)) return whyNot;
   }
+  const FileSizeLimitAsError limit;
   std::string temporary = target_.folder + "/.quellmark-print-XXXXXX";
   const int fd = mkostemp(temporary.data(), O_CLOEXEC);
   std::optional<std::string> whyNot;
   if (fd < 0) {
     whyNot = reasonOf(errno) + " in " + target_.folder;
   } else {
-    const bool written = writeAllTo(fd, contents) && fsync(fd) == 0;
+    struct stat written {};
+    const bool whole = writeAllTo(fd, contents) && fsync(fd) == 0 && fstat(fd, &written) == 0;
     const int writeError = errno;
-    if (close(fd) != 0 || !written) {
-      whyNot = reasonOf(written ? errno : writeError) + " writing " + *path_;
+    if (close(fd) != 0 || !whole) {
+      whyNot = reasonOf(whole ? errno : writeError) + " writing " + *path_;
     } else if (rename(temporary.c_str(), path_->c_str()) != 0) {
       whyNot = reasonOf(errno) + " writing " + *path_;
+    } else {
+      identity_ = written;
+      syncFolder();
     }
     if (whyNot) unlink(temporary.c_str());
   }
@@ -122,6 +182,14 @@ std::optional<std::string> PrintFile::write(std::string_view contents, std::time
     path_.reset();
   }
   return whyNot;
+}
+
+void PrintFile::syncFolder() const {
+  // So that the rename outlives a crash of the machine right after it.
+  const int folder = open(target_.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  fsync(folder);
+  close(folder);
 }
 
 }  // namespace quellmark

@@ -1,6 +1,10 @@
 #include "terminal/paper/print_service.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 #include "terminal/paper/child_process.h"
@@ -13,10 +17,21 @@ using namespace std::chrono_literals;
 
 // The print service may be slow to answer, yet the program must end.
 constexpr auto kLpDeadline = 30s;
+// Past this, the user is told what the program waits for.
+constexpr auto kLpSlow = 500ms;
+// As much of lp's outputs as a message may quote.
+constexpr KeptLines kLpSays{5, 200};
 
-// The first line of a program's message, without its line end.
-std::string firstLine(const std::string& text) {
-  return text.substr(0, text.find('\n'));
+// lp's lines, each after the one before it, without line ends.
+std::string linesOf(const std::string& text) {
+  std::string joined;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    if (end > at) joined += (joined.empty() ? "" : "; ") + text.substr(at, end - at);
+    at = end + 1;
+  }
+  return joined;
 }
 
 }  // namespace
@@ -30,15 +45,45 @@ std::optional<std::string> refusedDestination(const std::string& destination) {
   return std::nullopt;
 }
 
-Spooled sendToPrintService(const std::string& file, const std::optional<std::string>& destination) {
+bool printServiceFound() {
+  // posix_spawnp's own search: PATH, or the system's default path without
+  // it; an empty entry is the current folder.
+  const char* path = std::getenv("PATH");
+  const std::string folders = path != nullptr ? path : "/bin:/usr/bin";
+  std::size_t at = 0;
+  for (;;) {
+    const std::size_t end = std::min(folders.find(':', at), folders.size());
+    const std::string folder = end == at ? "." : folders.substr(at, end - at);
+    const std::string lp = folder + "/lp";
+    struct stat status {};
+    if (stat(lp.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+        access(lp.c_str(), X_OK) == 0) {
+      return true;
+    }
+    if (end == folders.size()) return false;
+    at = end + 1;
+  }
+}
+
+Spooled sendToPrintService(const std::string& file, const std::optional<std::string>& destination,
+                           const StopWatch& stop, const std::function<void()>& onSlow) {
   std::vector<std::string> argv{"lp"};
   if (destination) argv.insert(argv.end(), {"-d", *destination});
   argv.push_back(file);
-  const ChildRun run = runChild(argv, {}, kLpDeadline, true);
-  if (run.status == 0) return {true, firstLine(run.output)};
-  if (!run.status) return {false, run.failure};
-  const std::string said = firstLine(run.errors);
-  return {false, said.empty() ? "lp ended with status " + std::to_string(*run.status) : said};
+  ChildOptions options;
+  options.deadline = kLpDeadline;
+  options.searchPath = true;
+  options.ownSession = true;
+  options.stop = stop;
+  options.keep = kLpSays;
+  options.slowAfter = kLpSlow;
+  options.onSlow = onSlow;
+  const ChildRun run = runChild(argv, {}, options);
+  if (run.status == 0) return {true, false, linesOf(run.output)};
+  if (!run.status) return {false, run.stopped, run.failure};
+  const std::string said = linesOf(run.errors);
+  return {false, false,
+          said.empty() ? "lp ended with status " + std::to_string(*run.status) : said};
 }
 
 }  // namespace quellmark

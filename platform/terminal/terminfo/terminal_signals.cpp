@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -21,8 +22,12 @@ int pipeEnds[2] = {-1, -1};
 std::atomic<int> firstStop{0};
 std::atomic<bool> resized{false};
 std::atomic<bool> suspended{false};
+std::atomic<int> interruptCount{0};
+std::atomic<bool> continued{false};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
               "flags a signal handler may set");
+// Watches alive: the first one catches the signals, the last one lets go.
+int watches = 0;
 
 std::array<struct sigaction, NSIG> watchedBefore;
 std::vector<int> watched;
@@ -42,9 +47,12 @@ void noteSignal(int signal) {
     resized = true;
   } else if (signal == SIGTSTP) {
     suspended = true;
+  } else if (signal == SIGCONT) {
+    continued = true;
   } else {
     int none = 0;
     firstStop.compare_exchange_strong(none, signal);
+    if (signal == SIGINT || signal == SIGTERM) ++interruptCount;
   }
   // A full pipe wakes the reader as well as one more byte would.
   const char wake = 0;
@@ -55,8 +63,9 @@ void noteSignal(int signal) {
 void watch(int signal) {
   sigaction(signal, nullptr, &watchedBefore[signal]);
   // A signal the program was started with ignored, as by nohup, stays
-  // ignored; a resize always matters.
-  if (signal != SIGWINCH && watchedBefore[signal].sa_handler == SIG_IGN) return;
+  // ignored; a resize and a going on always matter.
+  const bool alwaysMatters = signal == SIGWINCH || signal == SIGCONT;
+  if (!alwaysMatters && watchedBefore[signal].sa_handler == SIG_IGN) return;
   struct sigaction action {};
   action.sa_handler = noteSignal;
   sigemptyset(&action.sa_mask);
@@ -65,11 +74,12 @@ void watch(int signal) {
   watched.push_back(signal);
 }
 
-// Terminal strings kept for a handler, which cannot allocate.
+// Bytes kept for a handler, which cannot allocate.
+template <std::size_t kCapacity>
 struct HeldBytes {
-  std::array<char, 256> bytes;
+  std::array<char, kCapacity> bytes;
   std::size_t length = 0;
-  void hold(const std::string& text) {
+  void hold(std::string_view text) {
     length = std::min(text.size(), bytes.size());
     std::memcpy(bytes.data(), text.data(), length);
   }
@@ -82,12 +92,20 @@ std::array<struct sigaction, kFaults.size()> faultBefore;
 // Everything the fault handler needs, ready before any fault.
 int crashFd = -1;
 termios crashModes;
-HeldBytes crashReset;
+HeldBytes<256> crashReset;
+// The note for standard error in two halves: one is filled while the
+// handler may read the other.
+std::array<HeldBytes<PATH_MAX + 512>, 2> faultNotes;
+std::atomic<int> faultNoteShown{0};
 
 void restoreOnFault(int signal) {
   letOutputFlow(crashFd);
   writeWithoutWaiting(crashFd, crashReset.view());
   tcsetattr(crashFd, TCSANOW, &crashModes);
+  const std::string_view note = faultNotes[faultNoteShown].view();
+  if (!note.empty()) {
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, note.data(), note.size());
+  }
   // The handler was installed to reset itself: this raise kills.
   raise(signal);
 }
@@ -115,19 +133,34 @@ void letOutputFlow(int fd) {
   tcflow(fd, TCOON);
 }
 
+void holdFaultNote(std::string_view note) {
+  const int spare = 1 - faultNoteShown;
+  faultNotes[spare].hold(note);
+  faultNoteShown = spare;
+}
+
 SignalWatch::SignalWatch() {
+  if (watches > 0) {
+    ++watches;
+    return;
+  }
   if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
     throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
   }
+  ++watches;
   firstStop = 0;
+  interruptCount = 0;
   resized = false;
   suspended = false;
+  continued = false;
   for (int signal : stopSignals()) watch(signal);
   watch(SIGWINCH);
   watch(SIGTSTP);
+  watch(SIGCONT);
 }
 
 SignalWatch::~SignalWatch() {
+  if (--watches > 0) return;
   for (int signal : watched) sigaction(signal, &watchedBefore[signal], nullptr);
   watched.clear();
   close(pipeEnds[0]);
@@ -146,11 +179,15 @@ void SignalWatch::drainWakeUps() {
 }
 
 SignalWatch::Arrived SignalWatch::take() {
-  return {firstStop, resized.exchange(false), suspended.exchange(false)};
+  return {firstStop, resized.exchange(false), suspended.exchange(false), continued.exchange(false)};
 }
 
 int SignalWatch::stopAsked() const {
   return firstStop;
+}
+
+int SignalWatch::interrupts() const {
+  return interruptCount;
 }
 
 bool SignalWatch::suspendAsked() const {
@@ -165,6 +202,8 @@ void SignalWatch::stopUntilContinued() {
   sigaction(SIGTSTP, &stop, &noted);
   raise(SIGTSTP);
   sigaction(SIGTSTP, &noted, nullptr);
+  // The SIGCONT that ended this stop was handled before raise returned.
+  continued = false;
 }
 
 CrashGuard::CrashGuard(int terminalFd, const termios& modes, std::string reset) {

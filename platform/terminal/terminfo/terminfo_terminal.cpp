@@ -25,6 +25,7 @@
 #include "terminal/codec/key_decoder.h"
 #include "terminal/codec/utf8.h"
 #include "terminal/interface/bios_keys.h"
+#include "terminal/interface/printing_hint.h"
 #include "terminal/terminfo/terminal_signals.h"
 #include "terminal_output.h"
 
@@ -33,10 +34,6 @@ namespace quellmark {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// How long a lone Escape waits for the rest of a sequence: long enough for
-// bytes that a terminal sends together, too short for a person to notice.
-constexpr auto kEscapeDelay = std::chrono::milliseconds(25);
 
 // How long a notice stays over the bottom row.
 constexpr auto kNoticeTime = std::chrono::seconds(2);
@@ -111,6 +108,30 @@ bool localeIsUtf8() {
   return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
 }
 
+// What the locale's bytes 0x80 to 0xFF are, where it has one byte a
+// character (Latin-1 and the like); C's wide characters are Unicode's.
+KeyDecoder::UpperHalf localeUpperHalf() {
+  KeyDecoder::UpperHalf upperHalf{};
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    const wint_t character = btowc(byte);
+    if (character != WEOF) upperHalf[byte - 0x80] = static_cast<char32_t>(character);
+  }
+  return upperHalf;
+}
+
+// A row in the notice's look holding the text, one cell a character as far
+// as the row goes; what code page 437 cannot show becomes a question mark.
+PageRow noticeRow(std::string_view text) {
+  PageRow row;
+  row.fill(Cell{' ', kNoticeAttribute});
+  int col = 0;
+  for (const char32_t character : utf8::decoded(text)) {
+    if (col == kScreenCols) break;
+    row[col++].ch = cp437::fromUnicode(character).value_or('?');
+  }
+  return row;
+}
+
 TerminalStrings terminalStrings() {
   TerminalStrings t;
   t.moveTo = [cup = std::string(capability("cup"))](int row, int col) {
@@ -162,6 +183,7 @@ struct TerminfoTerminal::State {
   std::string reset;
   std::string enter;
   KeyDecoder decoder;
+  const std::chrono::milliseconds escapeDelay = quellmark::escapeDelay(std::getenv("ESCDELAY"));
   std::optional<FrameWriter> writer;
   int rows = 0;
   int cols = 0;
@@ -176,8 +198,14 @@ struct TerminfoTerminal::State {
   bool pageFits() const { return rows >= kScreenRows && cols >= kScreenCols; }
   // The page as it stands, until one whole frame of it has gone out.
   void draw();
-  // The page as it is to be seen: with the notice, while it lasts.
+  // The page as it is to be seen: with the notice over its bottom row while
+  // it lasts, else with the hint of the key that prints on a terminal of 25
+  // rows.
   VideoPage seen();
+  // While no notice shows, a page that speaks of printing has the hint.
+  bool hinted() const { return !notice && pageSpeaksOfPrinting(*page); }
+  // The hint below the page, on a terminal of more rows.
+  std::optional<PageRow> below() const;
   // Acts on the signals that came: a stop ends the program, Ctrl-Z stops
   // it; true when the terminal's screen is no longer what the frame writer
   // believes, after a resize or coming back.
@@ -186,6 +214,8 @@ struct TerminfoTerminal::State {
   // may take long enough for the next signal to come.
   void catchUp();
   void suspend();
+  // The program's modes and screen again, after a stop.
+  void takeAgain();
   void readSize();
   // Takes the keys typed and the signals arrived; when blocking, waits
   // until something comes or a held-back Escape is due.
@@ -207,8 +237,11 @@ std::optional<std::string> TerminfoTerminal::unusableReason() {
     return "unknown terminal type \"" + std::string(term) + "\"";
   }
   const bool usable = tigetflag("gn") <= 0 && tigetflag("hc") <= 0 && capability("cup") != nullptr;
-  del_curterm(cur_term);
-  if (!usable) return "the terminal type \"" + std::string(term) + "\" cannot show a full screen";
+  if (!usable) {
+    del_curterm(cur_term);
+    return "the terminal type \"" + std::string(term) + "\" cannot show a full screen";
+  }
+  // The entry stays loaded for the terminal made next: it is read once.
   return std::nullopt;
 }
 
@@ -218,7 +251,8 @@ TerminfoTerminal::TerminfoTerminal() : state_(std::make_unique<State>()) {
   std::setlocale(LC_CTYPE, "");
   tcgetattr(STDOUT_FILENO, &s.modesBefore);
   int error = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
+  // The entry unusableReason() loaded, or loaded now.
+  if (cur_term == nullptr && setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
     throw std::runtime_error("cannot start the terminal");
   }
   // Keys one by one, unechoed, Return as typed; Ctrl-C still a signal, and
@@ -235,7 +269,7 @@ TerminfoTerminal::TerminfoTerminal() : state_(std::make_unique<State>()) {
   s.enter = rawCapability("smcup") + rawCapability("enacs");
   s.crashGuard.emplace(s.output.fd(), s.modesBefore, s.reset);
   tcsetattr(STDOUT_FILENO, TCSANOW, &s.programModes);
-  s.decoder = KeyDecoder(terminalKeys(), localeIsUtf8());
+  s.decoder = KeyDecoder(terminalKeys(), localeIsUtf8(), localeUpperHalf());
   s.writer.emplace(terminalStrings());
   s.readSize();
   try {
@@ -279,26 +313,43 @@ void TerminfoTerminal::showNotice(std::string text) {
   state_->noticeEnds = Clock::now() + kNoticeTime;
 }
 
+StopWatch TerminfoTerminal::stopWatch() {
+  SignalWatch& signals = state_->signals;
+  // The wake-ups are only wake-ups: the next wait still acts on every flag.
+  return {signals.fd(), [&signals] {
+            signals.drainWakeUps();
+            return signals.stopAsked() != 0;
+          }};
+}
+
 VideoPage TerminfoTerminal::State::seen() {
   if (notice && Clock::now() >= noticeEnds) notice.reset();
   VideoPage shown = *page;
-  if (!notice) return shown;
-  Cell* row = &shown[(kScreenRows - 1) * kScreenCols];
-  std::fill(row, row + kScreenCols, Cell{' ', kNoticeAttribute});
-  // One cell a character, as far as the row goes; what code page 437 cannot
-  // show becomes a question mark.
-  int col = 0;
-  for (const char32_t character : utf8::decoded(*notice)) {
-    if (col == kScreenCols) break;
-    row[col++].ch = cp437::fromUnicode(character).value_or('?');
+  std::optional<std::string_view> bottom;
+  if (notice) {
+    bottom = *notice;
+  } else if (hinted() && rows == kScreenRows) {
+    bottom = kPrintingHint;
   }
+  if (bottom) std::ranges::copy(noticeRow(*bottom), &shown[(kScreenRows - 1) * kScreenCols]);
   return shown;
+}
+
+std::optional<PageRow> TerminfoTerminal::State::below() const {
+  if (!hinted() || rows == kScreenRows) return std::nullopt;
+  return noticeRow(kPrintingHint);
 }
 
 void TerminfoTerminal::State::draw() {
   while (page) {
-    const std::string bytes =
-        pageFits() ? writer->frame(seen(), cursor) : writer->tooSmall(rows, cols);
+    std::string bytes;
+    if (pageFits()) {
+      const VideoPage shown = seen();
+      const std::optional<PageRow> row = below();
+      bytes = writer->frame(shown, cursor, row ? &*row : nullptr);
+    } else {
+      bytes = writer->tooSmall(rows, cols);
+    }
     if (output.write(bytes, true)) return;
     // Ctrl-Z cut the frame short: the next one is drawn from nothing.
     obeySignals();
@@ -322,7 +373,10 @@ bool TerminfoTerminal::State::obeySignals() {
   const SignalWatch::Arrived arrived = signals.take();
   if (arrived.stop != 0) throw TerminalGone{arrived.stop};
   if (arrived.suspended) suspend();
-  if (!arrived.suspended && !arrived.resized) return false;
+  // Stopped from outside, the program could not give the terminal back:
+  // the shell's modes rule it now, its words are on the page.
+  if (arrived.continued && !arrived.suspended) takeAgain();
+  if (!arrived.suspended && !arrived.resized && !arrived.continued) return false;
   readSize();
   // The terminal may have rewrapped or cleared what it showed, or been used
   // for anything while the program was stopped: its screen, pen and cursor.
@@ -338,6 +392,10 @@ void TerminfoTerminal::State::suspend() {
   output.write(leave());
   tcsetattr(STDOUT_FILENO, TCSANOW, &modesBefore);
   signals.stopUntilContinued();
+  takeAgain();
+}
+
+void TerminfoTerminal::State::takeAgain() {
   tcsetattr(STDOUT_FILENO, TCSANOW, &programModes);
   output.write(enter);
 }
@@ -351,13 +409,13 @@ void TerminfoTerminal::State::pump(std::deque<KeyCode>& queue, bool block) {
   int timeout = block ? -1 : 0;
   if (decoder.pending()) {
     const auto waited = Clock::now() - heldSince;
-    if (waited >= kEscapeDelay) {
+    if (waited >= escapeDelay) {
       decoder.flush(queue);
       return;
     }
     if (block) {
       timeout = static_cast<int>(
-          std::chrono::ceil<std::chrono::milliseconds>(kEscapeDelay - waited).count());
+          std::chrono::ceil<std::chrono::milliseconds>(escapeDelay - waited).count());
     }
   }
   // Only while a notice shows does the wait end at a time of its own.

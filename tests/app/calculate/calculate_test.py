@@ -9,9 +9,13 @@ import csv
 import io
 import json
 import os
+import pty
 import re
 import subprocess
 import sys
+import termios
+import threading
+import time
 import unittest
 
 PROGRAM = None
@@ -21,14 +25,22 @@ FIGURES = (["AvailableNcust", "AvailableCust", "AdjIncome", "Percent", "mPercent
             "Father", "PartialCustody", "A", "B", "C", "D", "E"] +
            ["Sole" + x for x in "ABCDE"] + ["Split" + x for x in "ABCDE"])
 DNA = "Does not Apply"
+WRITE_PLAINLY = ", is not one finite number; write it as 1250, -0.5 or 1e3"
+COMMA = ", is not one finite number; decimal comma or thousands separator? write 1250 or 1.25"
+THOUSANDS = ("a comma between 1 to 3 digits and 3 digits may be a thousands separator; the "
+             "figures are read as split there (write 1250, or put a header line and \"1,250\")")
 NO_CHILD = "no child lives with the parent against whom the order is sought"
 
 
-def run(*args, stdin="", env=None, stdout=subprocess.PIPE):
+def run_program(*args, stdin="", env=None, stdout=subprocess.PIPE):
     """Runs the program with no terminal: standard input a pipe."""
-    return subprocess.run([PROGRAM, "--calculate", *args], input=stdin.encode(), stdout=stdout,
+    return subprocess.run([PROGRAM, *args], input=stdin.encode(), stdout=stdout,
                           stderr=subprocess.PIPE, env=env if env is not None else {},
                           timeout=60)
+
+
+def run(*args, **kwargs):
+    return run_program("--calculate", *args, **kwargs)
 
 
 def schedule(avail, avail2, adj, pct, mpct, support, father, partial):
@@ -172,7 +184,8 @@ class WorkedCases(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         reader = csv.reader(io.StringIO(result.stdout.decode(), newline=""))
         header = next(reader)
-        self.assertEqual(header, ["line"] + INPUTS + ["layout"] + FIGURES)
+        self.assertEqual(header, ["line"] + INPUTS + ["layout"] + FIGURES +
+                         ["order", "order_figure"])
         rows = list(reader)
         self.assertEqual(len(rows), len(WORKED))
         for number, (row, (case, layout, figures)) in enumerate(zip(rows, WORKED), start=1):
@@ -198,7 +211,8 @@ class WorkedCases(unittest.TestCase):
             "  Custodial Parent's Percentage............................... 40.62%\n"
             "  Total Support Under Guidelines.............................. $221.00\n"
             "  Non-Custodial Parent's Support Amount (w/ sole custody)..... $131.22\n"
-            "  Support Order with Partial Custody.......................... Does not Apply\n"))
+            "  Support Order with Partial Custody.......................... Does not Apply\n"
+            "  Support Order for This Case (Father)........................ $131.22\n"))
 
     def test_plain_text_of_every_worked_case(self):
         result = run(stdin="".join(case + "\n" for case, _, _ in WORKED))
@@ -207,6 +221,7 @@ class WorkedCases(unittest.TestCase):
         self.assertEqual(len(cases), len(WORKED))
         for number, (text, (case, layout, figures)) in enumerate(zip(cases, WORKED), start=1):
             lines = text.strip("\n").split("\n")
+            self.assertTrue(lines.pop().startswith("  Support Order for This Case"))
             self.assertEqual(lines[0], f"Line {number}: {layout}")
             shown = [line.rsplit(". ", 1)[1] for line in lines[1:]]
             expected = [DNA if t == DNA else t + "%" if name in ("Percent", "mPercent")
@@ -234,14 +249,16 @@ class Lines(unittest.TestCase):
         result = run("--json", stdin="\n".join(lines))
         self.assertEqual(result.returncode, 65)
         self.assertEqual(result.stderr.decode().splitlines(), [
-            'quellmark: line 3: figure 1, "1,250", is not one finite number',
+            # 10 and then 400, split at a comma: it might have been 10,400.
+            f"quellmark: warning: line 2: {THOUSANDS}",
+            'quellmark: line 3: figure 1, "1,250"' + COMMA,
             "quellmark: line 4: 7 figures; a case has 8",
             "quellmark: line 7: 9 figures; a case has 8",
-            'quellmark: line 8: figure 1, "INF", is not one finite number',
+            'quellmark: line 8: figure 1, "INF"' + WRITE_PLAINLY,
             "quellmark: line 9: figure 3 is empty",
             "quellmark: line 10: figure 9 is empty",
             "quellmark: line 11: longer than 4096 bytes",
-            'quellmark: line 13: figure 1, "Ncust", is not one finite number',
+            'quellmark: line 13: figure 1, "Ncust"' + WRITE_PLAINLY,
         ])
         rows = [json.loads(line) for line in result.stdout.decode().splitlines()]
         self.assertEqual([row["line"] for row in rows], [2, 6, 12])
@@ -268,6 +285,111 @@ class Lines(unittest.TestCase):
         self.assertIn(",960.00,", result.stdout.decode())
 
 
+class FirstLine(unittest.TestCase):
+    def test_a_first_line_of_figures_in_any_form_is_data_never_a_header(self):
+        for first in ["$600 $20 $10 $400 $10 $0 $2 $1", "600;20;10;400;10;0;2;1",
+                      '"$600" "$20" "$10" "$400" "$10" "$0" "$2" "$1"']:
+            with self.subTest(first=first):
+                result = run("--csv", stdin=first + "\n600 20 10 400 10 0 2 1\n")
+                self.assertEqual(result.returncode, 65)
+                self.assertTrue(result.stderr.decode().startswith("quellmark: line 1: figure 1, "),
+                                result.stderr)
+                rows = list(csv.DictReader(io.StringIO(result.stdout.decode(), newline="")))
+                self.assertEqual([row["line"] for row in rows], ["2"])
+
+    def test_columns_passed_through_in_every_format(self):
+        text = ("id,Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,note\n"
+                '7,600,20,10,400,10,0,2,1,"=HYPERLINK(""x""), \x1b[2J ok"\n')
+        result = run("--json", stdin=text)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        row = json.loads(result.stdout)
+        self.assertEqual(row["columns"], {"id": "7", "note": '=HYPERLINK("x"), \x1b[2J ok'})
+        self.assertEqual(row["order"], {"value": 65.609375, "text": "65.61"})
+        self.assertEqual(row["order_figure"], "PartialCustody")
+        result = run("--csv", stdin=text)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        lines = result.stdout.decode().splitlines()
+        self.assertTrue(lines[0].endswith(",SplitE,order,order_figure,id,note"), lines[0])
+        self.assertTrue(lines[1].endswith(',65.61,PartialCustody,7,"=HYPERLINK(""x""), \x1b[2J ok"'),
+                        lines[1])
+        result = run(stdin=text)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertTrue(result.stdout.decode().endswith(
+            "  id: 7\n  note: =HYPERLINK(\"x\"), \\033[2J ok\n"), result.stdout)
+
+    def test_a_refused_header_ends_the_reading(self):
+        result = run("--csv", stdin="Ncust,Med,Name\n600,20,x\n")
+        self.assertEqual(result.returncode, 65)
+        self.assertEqual(result.stdout, b"")
+        self.assertEqual(result.stderr.decode().splitlines(), [
+            "quellmark: line 1: the header names no column for ChldSuppt, Cust, Med2, "
+            "ChldSuppt2, Children and Number; a header names all eight inputs (Ncust Med "
+            "ChldSuppt Cust Med2 ChldSuppt2 Children Number) or none of them",
+            "quellmark: no line after a refused header is read"])
+
+
+class NonBlocking(unittest.TestCase):
+    """Descriptors that another program left non-blocking are waited for."""
+
+    CASE = b"600 20 10 400 10 0 2 1\n"
+
+    def test_a_non_blocking_pipe_in_and_out(self):
+        cases = 20000
+        in_read, in_write = os.pipe()
+        out_read, out_write = os.pipe()
+        os.set_blocking(in_read, False)
+        os.set_blocking(out_write, False)
+        child = subprocess.Popen([PROGRAM, "--calculate", "--csv"], stdin=in_read,
+                                 stdout=out_write, stderr=subprocess.PIPE, env={})
+        os.close(in_read)
+        os.close(out_write)
+        # Nothing to read at first, and then a slow reader of a full pipe.
+        def feed():
+            time.sleep(0.2)
+            os.write(in_write, self.CASE)
+            time.sleep(0.2)
+            with os.fdopen(in_write, "wb") as cases_in:
+                cases_in.write(self.CASE * (cases - 1))
+        feeder = threading.Thread(target=feed)
+        feeder.start()
+        time.sleep(0.6)
+        with os.fdopen(out_read, "rb") as out:
+            output = out.read()
+        feeder.join()
+        self.assertEqual(child.wait(timeout=60), 0, child.stderr.read())
+        self.assertEqual(child.stderr.read(), b"")
+        lines = output.decode().splitlines()
+        self.assertEqual(len(lines), cases + 1)
+        self.assertEqual(lines[-1].split(",")[0], str(cases))
+
+    def test_a_non_blocking_pty(self):
+        main, terminal = pty.openpty()
+        attributes = termios.tcgetattr(terminal)
+        attributes[3] &= ~termios.ECHO
+        termios.tcsetattr(terminal, termios.TCSANOW, attributes)
+        os.set_blocking(terminal, False)
+        child = subprocess.Popen([PROGRAM, "--calculate", "--csv"], stdin=terminal,
+                                 stdout=terminal, stderr=subprocess.PIPE, env={})
+        os.close(terminal)
+        time.sleep(0.2)
+        os.write(main, self.CASE)
+        time.sleep(0.2)
+        os.write(main, self.CASE + b"\x04")
+        output = b""
+        while True:
+            try:
+                chunk = os.read(main, 65536)
+            except OSError:  # the terminal's other side closed
+                break
+            if not chunk:
+                break
+            output += chunk
+        self.assertEqual(child.wait(timeout=60), 0, child.stderr.read())
+        os.close(main)
+        lines = output.decode().replace("\r\n", "\n").splitlines()
+        self.assertEqual([line.split(",")[0] for line in lines], ["line", "1", "2"])
+
+
 class CommandLine(unittest.TestCase):
     def test_eight_arguments_are_one_case_and_a_minus_sign_is_a_figure(self):
         result = run("--csv", "-1", "0", "0", "601", "0", "0", "2", "0")
@@ -281,11 +403,15 @@ class CommandLine(unittest.TestCase):
             (["--json", "--csv"], "--json and --csv cannot go together"),
             (["--csv", "--json", "1", "2", "3", "4", "5", "6", "7", "8"],
              "--json and --csv cannot go together"),
-            (["1", "2", "3", "4", "5", "6", "7"], "a case takes 8 figures, not 7"),
-            (["1", "2", "3", "4", "5", "6", "7", "8", "9"], "a case takes 8 figures, not 9"),
-            (["--tsv"], "unexpected argument '--tsv'; try 'quellmark --help'"),
+            (["1", "2", "3", "4", "5", "6", "7"],
+             "a case takes 8 figures, not 7; try 'quellmark --help'"),
+            (["1", "2", "3", "4", "5", "6", "7", "8", "9"],
+             "a case takes 8 figures, not 9; try 'quellmark --help'"),
+            (["--tsv"], "unknown option '--tsv'; try 'quellmark --help'"),
             (["1", "2", "3", "4", "5", "6", "7", "--json"],
-             "unexpected argument '--json'; try 'quellmark --help'"),
+             "a case takes 8 figures, not 7; try 'quellmark --help'"),
+            (["1", "2", "3", "4", "5", "6", "7", "-inf"],
+             "unknown option '-i' in '-inf'; try 'quellmark --help'"),
         ]:
             with self.subTest(args=args):
                 result = run(*args, stdin="600 20 10 400 10 0 2 0\n")
@@ -293,13 +419,53 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual(result.stdout, b"")
                 self.assertEqual(result.stderr.decode(), f"quellmark: {message}\n")
 
+    def test_options_as_gnu_programs_take_them(self):
+        case = ["600", "20", "10", "400", "10", "0", "2", "1"]
+        usage = "Usage: quellmark "
+        version = "QUELLMARK 3.20\n"
+        text = "Line 1: schedule\n  Non-Custodial Parent's Available Gross Income"
+        json_line = '{"line": 1, "input": {"Ncust": 600, "Med": 20,'
+        posix = {"POSIXLY_CORRECT": "1"}
+        # Arguments, environment, status, the start of standard output, and
+        # what standard error says.
+        for args, env, status, out, err in [
+            (["-h"], {}, 0, usage, ""),
+            (["-V"], {}, 0, version, ""),
+            (["--calc", *case], {}, 0, text, ""),
+            (["--json", "--calculate", *case], {}, 0, json_line, ""),
+            (["--calculate", *case, "--json"], {}, 0, json_line, ""),
+            (["--calculate", "--js", *case[:4], "--", *case[4:]], {}, 0, json_line, ""),
+            (["--calculate", "--help", *case], {}, 0, usage, ""),
+            # -5 - 20 - 10 and 600 + 20 - 10: negative figures as arguments.
+            (["--calculate", "--", "-5", *case[1:]], {}, 0,
+             "Line 1: schedule\n  Non-Custodial Parent's Available Gross Income"
+             "............... $-35.00\n", ""),
+            (["--calculate", "600", "-20", *case[2:]], {}, 0,
+             "Line 1: schedule\n  Non-Custodial Parent's Available Gross Income"
+             "............... $610.00\n", ""),
+            (["--c", *case], {}, 2, "",
+             "quellmark: option '--c' is ambiguous: it may be --calculate or --csv; "
+             "try 'quellmark --help'\n"),
+            (["--calculate", *case, "--json"], posix, 2, "",
+             "quellmark: a case takes 8 figures, not 9; try 'quellmark --help'\n"),
+            (["--json", "--calculate", *case], posix, 0, json_line, ""),
+            (["--calculate", "-e", *case], {}, 2, "",
+             "quellmark: unknown option '-e'; try 'quellmark --help'\n"),
+        ]:
+            with self.subTest(args=args, env=env):
+                result = run_program(*args, env=env)
+                self.assertEqual(result.returncode, status, result.stderr)
+                self.assertTrue(result.stdout.decode().startswith(out), result.stdout[:200])
+                self.assertEqual(out == "", result.stdout == b"")
+                self.assertEqual(result.stderr.decode(), err)
+
     def test_a_bad_figure_among_the_arguments_gives_status_65(self):
         result = run("600", "20", "1,0", "400", "10", "0", "2", "NAN")
         self.assertEqual(result.returncode, 65)
         self.assertEqual(result.stdout, b"")
         self.assertEqual(result.stderr.decode().splitlines(), [
-            'quellmark: figure 3, "1,0", is not one finite number',
-            'quellmark: figure 8, "NAN", is not one finite number',
+            'quellmark: figure 3, "1,0"' + COMMA,
+            'quellmark: figure 8, "NAN"' + WRITE_PLAINLY,
         ])
 
     def test_a_write_error_ends_with_status_1_and_one_line(self):

@@ -46,37 +46,52 @@ TEST(CaseLine, BlankLinesAndCommentsAreSkipped) {
 
 struct BadLine {
   const char* line;
-  const char* problem;
+  std::string problem;
 };
+
+// The refusal of a figure that is not a number, with what to write instead.
+const std::string kWritePlainly = ", is not one finite number; write it as 1250, -0.5 or 1e3";
+const std::string kCommaAdvice =
+    ", is not one finite number; decimal comma or thousands separator? write 1250 or 1.25";
 
 TEST(CaseLine, BadLinesAreToldWhatIsWrong) {
   const BadLine cases[] = {
-      {"\"1,250\",20,10,400,10,0,2,0", "figure 1, \"1,250\", is not one finite number"},
+      {"\"1,250\",20,10,400,10,0,2,0", "figure 1, \"1,250\"" + kCommaAdvice},
       {"600 20 10 400 10 0 2", "7 figures; a case has 8"},
       {"600 20 10 400 10 0 2 0 1", "9 figures; a case has 8"},
       {"600,20,10,400,10,0,2", "7 figures; a case has 8"},
       {"600", "1 figure; a case has 8"},
-      {"INF 20 10 400 10 0 2 0", "figure 1, \"INF\", is not one finite number"},
-      {"600 20 10 400 10 0 2 -NAN", "figure 8, \"-NAN\", is not one finite number"},
-      {"600 20 10 1e999 10 0 2 0", "figure 4, \"1e999\", is not one finite number"},
-      {"600 20 10 400 10 0 two 0", "figure 7, \"two\", is not one finite number"},
-      {"600 $20 10 400 10 0 2 0", "figure 2, \"$20\", is not one finite number"},
+      {"INF 20 10 400 10 0 2 0", "figure 1, \"INF\"" + kWritePlainly},
+      {"600 20 10 400 10 0 2 -NAN", "figure 8, \"-NAN\"" + kWritePlainly},
+      {"600 20 10 1e999 10 0 2 0", "figure 4, \"1e999\"" + kWritePlainly},
+      {"600 20 10 400 10 0 two 0", "figure 7, \"two\"" + kWritePlainly},
+      {"600 $20 10 400 10 0 2 0",
+       "figure 2, \"$20\", is not one finite number; a $ is read only under a header line; "
+       "write 1250"},
+      {"600;20;10;400;10;0;2;0",
+       "figure 1, \"600;20;10;400;10;0;2;0\", is not one finite number; fields split at "
+       "semicolons are read under a header line naming the columns"},
+      {"600 \xE2\x88\x92"
+       "20 10 400 10 0 2 0",
+       "figure 2, \"\xE2\x88\x92"
+       "20\", holds a typeset minus sign (U+2212): write -5 with the "
+       "ASCII minus"},
       {"600,,10,400,10,0,2,0", "figure 2 is empty"},
       {"600,20,10,400,10,0,2,0,", "figure 9 is empty"},
       {",600,20,10,400,10,0,2", "figure 1 is empty"},
       {"600,20,10,400,10,0,\"\",0", "figure 7 is empty"},
-      {"1 250,20,10,400,10,0,2,0", "figure 1, \"1 250\", is not one finite number"},
-      {"\"600,20,10,400,10,0,2,0", "figure 1 has no closing quote"},
-      {"600,\"20\"x,10,400,10,0,2,0", "figure 2 has text after its closing quote"},
-      {"600,\"2\"\"0\",10,400,10,0,2,0", "figure 2, \"2\"\"0\", is not one finite number"},
+      {"1 250,20,10,400,10,0,2,0", "figure 1, \"1 250\"" + kWritePlainly},
+      {"\"600,20,10,400,10,0,2,0", "field 1 has no closing quote"},
+      {"600,\"20\"x,10,400,10,0,2,0", "field 2 has text after its closing quote"},
+      {"600,\"2\"\"0\",10,400,10,0,2,0", "figure 2, \"2\"\"0\"" + kWritePlainly},
       // The first problem is told, however many follow.
-      {"a b", "figure 1, \"a\", is not one finite number"},
+      {"a b", "figure 1, \"a\"" + kWritePlainly},
       // A message stays one line, and a long field is cut.
-      {"6\x1b[2J0 20 10 400 10 0 2 0", "figure 1, \"6?[2J0\", is not one finite number"},
+      {"6\x1b[2J0 20 10 400 10 0 2 0", "figure 1, \"6\\033[2J0\"" + kWritePlainly},
       {"1234567890123456789012345678901234567890123 2 3 4 5 6 7 x",
-       "figure 8, \"x\", is not one finite number"},
+       "figure 8, \"x\"" + kWritePlainly},
       {"1 x234567890123456789012345678901234567890123 3 4 5 6 7 8",
-       "figure 2, \"x234567890123456789012345678901234567890...\", is not one finite number"},
+       "figure 2, \"x234567890123456789012345678901234567890...\"" + kWritePlainly},
   };
   for (const BadLine& c : cases) {
     const CaseLine split = splitCaseLine(c.line);
@@ -89,16 +104,7 @@ TEST(CaseLine, ALongFieldIsNeverCutInsideAUtf8Character) {
   // 39 letters and then a two-byte é that the cut at 40 bytes would split.
   const std::string field = std::string(39, 'x') + "\xC3\xA9" + "yyy";
   const CaseLine split = splitCaseLine(field + " 2 3 4 5 6 7 8");
-  EXPECT_EQ(split.problem,
-            "figure 1, \"" + std::string(39, 'x') + "...\", is not one finite number");
-}
-
-TEST(CaseLine, TellsWhetherABadLineHoldsAnyFigure) {
-  EXPECT_FALSE(
-      splitCaseLine("Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number").holdsFigure);
-  EXPECT_FALSE(splitCaseLine("Ncust Med").holdsFigure);
-  EXPECT_TRUE(splitCaseLine("Ncust 600").holdsFigure);
-  EXPECT_TRUE(splitCaseLine("600 20").holdsFigure);
+  EXPECT_EQ(split.problem, "figure 1, \"" + std::string(39, 'x') + "...\"" + kWritePlainly);
 }
 
 }  // namespace

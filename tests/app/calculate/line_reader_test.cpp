@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/calculate/output_sink.h"
-
 namespace quellmark::calculate {
 namespace {
 
@@ -112,20 +110,6 @@ TEST(LineReader, AFailedReadIsAnInputError) {
     EXPECT_EQ(error.error, EISDIR);
   }
   close(directory);
-}
-
-TEST(OutputSink, AFailedWriteIsAnOutputError) {
-  const int full = open("/dev/full", O_WRONLY);
-  ASSERT_GE(full, 0);
-  OutputSink sink(full);
-  sink.write("a line\n");
-  try {
-    sink.flush();
-    ADD_FAILURE() << "a write to /dev/full went through";
-  } catch (const OutputError& error) {
-    EXPECT_EQ(error.error, ENOSPC);
-  }
-  close(full);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(PcDevices, ADeliveryOfPrintKeysAloneKeepsTheWaitGoing) {
   terminal.press(keys::kEnter);
   EXPECT_EQ(machine.readKey(), keys::kEnter);
   EXPECT_EQ(printer.pages().size(), 2u);
-  EXPECT_EQ(terminal.notices(), (std::vector<std::string>{"Printed screen 1", "Printed screen 2"}));
+  EXPECT_EQ(terminal.notices(), std::vector<std::string>{"Printed screen 2"}) << "in one go";
   EXPECT_EQ(terminal.waits().size(), 2u) << "waits again after the prints";
 }
 

@@ -41,9 +41,12 @@ class Pc {
   // the page at each print-screen key as the PC's own interrupt did: before
   // the keys behind it act, and without the program ever seeing it. While
   // the terminal cannot show the page, the other keys are refused, with one
-  // beep for each delivery of them.
+  // beep for each delivery of them. A burst of print keys, with what more
+  // the terminal already holds, is printed in one go.
   void take(const std::deque<KeyCode>& delivered);
-  void printScreen();
+  // Queues the keys that are not print keys; the number of print keys.
+  int sortOut(const std::deque<KeyCode>& delivered);
+  void printScreen(int copies);
 
   Terminal& terminal_;
   Printer& printer_;

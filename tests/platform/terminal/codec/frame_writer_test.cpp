@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "terminal/codec/cp437.h"
+#include "terminal/codec/room_request.h"
 #include "terminal/codec/utf8.h"
 #include "xterm_model.h"
 
@@ -214,8 +216,7 @@ TEST(FrameWriter, TheAlternateSetIsLeftBeforeThePenIsReset) {
   }
 }
 
-// The request for room says the size now and the size needed, cut to the
-// terminal's width, once for each size.
+// The request for room, as laid out for the window, once for each size.
 TEST(FrameWriter, TooSmallAsksForRoomOnceForEachSizeAndTheNextFrameIsWhole) {
   FrameWriter writer(xterm256());
   VideoPage page{};
@@ -223,20 +224,50 @@ TEST(FrameWriter, TooSmallAsksForRoomOnceForEachSizeAndTheNextFrameIsWhole) {
   writer.frame(page, kParked);
   Screen tiny(2, 10, xterm256());
   tiny.write(writer.tooSmall(2, 10));
-  EXPECT_EQ(tiny.glyphs(0, 0, 10), "The termin");
-  EXPECT_EQ(tiny.glyphs(1, 0, 10), "Please mak");
+  EXPECT_EQ(tiny.glyphs(0, 0, 10), "10x2;     ");
+  EXPECT_EQ(tiny.glyphs(1, 0, 10), "needs     ");
   EXPECT_EQ(writer.tooSmall(2, 10), "") << "asked once";
   Screen short_(24, 79, xterm256());
   short_.write(writer.tooSmall(24, 79));
-  EXPECT_EQ(short_.glyphs(0, 0, 30), "The terminal is 79x24.        ");
-  EXPECT_EQ(short_.glyphs(1, 0, 30), "Please make it at least       ");
-  EXPECT_EQ(short_.glyphs(2, 0, 30), "80 columns wide and           ");
-  EXPECT_EQ(short_.glyphs(3, 0, 30), "25 rows high.                 ");
-  EXPECT_EQ(short_.glyphs(4, 0, 30), std::string(30, ' '));
+  const std::vector<std::string> lines = roomRequest(24, 79);
+  for (int row = 0; row < 24; ++row) {
+    std::string expected = row < static_cast<int>(lines.size()) ? lines[row] : "";
+    expected.resize(79, ' ');
+    EXPECT_EQ(short_.glyphs(row, 0, 79), expected) << "row " << row;
+  }
+  EXPECT_EQ(short_.glyphs(0, 0, 21), "The window is 79x24; ");
   writer.forget();
   // A clear, then only what is not blank; forgotten, the cursor and the
   // pen are set again too.
   EXPECT_EQ(writer.frame(page, kParked), kCivis + blankPen(ColourMode::kSixteen) + kClear + "x");
+}
+
+// On a terminal of more rows, a row below the page: drawn whole at first,
+// then only what changes; once it is dropped, a clear takes it away and the
+// page is drawn again.
+TEST(FrameWriter, TheRowBelowThePage) {
+  FrameWriter writer(xterm256());
+  Screen screen(30, 80, xterm256());
+  VideoPage page{};
+  put(page, 24, 0, "page", 7);
+  PageRow below;
+  below.fill({' ', 0x70});
+  for (int col = 0; col < 4; ++col) below[col].ch = "hint"[col];
+  screen.write(writer.frame(page, kParked, &below));
+  EXPECT_EQ(screen.glyphs(24, 0, 4), "page");
+  EXPECT_EQ(screen.glyphs(25, 0, 6), "hint  ");
+  EXPECT_EQ(screen.at(25, 79).background, 7);
+  EXPECT_EQ(screen.at(25, 0).foreground, 0);
+  EXPECT_EQ(writer.frame(page, kParked, &below), "") << "nothing changed";
+  below[0].ch = 'H';
+  EXPECT_EQ(writer.frame(page, kParked, &below), cup(25, 0) + "H");
+
+  const std::string dropped = writer.frame(page, kParked);
+  EXPECT_NE(dropped.find(kClear), std::string::npos);
+  screen.write(dropped);
+  EXPECT_EQ(screen.glyphs(24, 0, 4), "page");
+  EXPECT_EQ(screen.glyphs(25, 0, 4), "    ");
+  EXPECT_EQ(writer.frame(page, kParked), "");
 }
 
 // Back from the shell, nothing the writer believed of the terminal holds:

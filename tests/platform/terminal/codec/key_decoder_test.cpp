@@ -184,16 +184,58 @@ TEST(KeyDecoder, AnOpenerThatNothingFollowsIsAltWithIt) {
   }
 }
 
-// Two quick Escapes still leave; a control character after Escape is a key
-// of its own.
+// Alt with a control key is the enhanced keyboard's Alt code for it, or no
+// key where it has none: never an Escape and then the key, which would
+// leave the form or the menu. Two quick Escapes still leave, and Alt with
+// the print key still prints.
 TEST(KeyDecoder, EscapeBeforeAControlCharacterOrAnotherEscape) {
-  EXPECT_EQ(decode("\x1b\r"), (Keys{keys::kEscape, keys::kEnter}));
-  EXPECT_EQ(decode("\x1b\x7f"), (Keys{keys::kEscape, keys::kBackspace}));
+  const Sequence altControls[] = {
+      {"\x1b\x7f", 0x0E00},  // Alt-Backspace, as most terminals send it
+      {"\x1b\b", 0x0E00},    // and as some do
+      {"\x1b\r", 0x1C00},    // Alt-Enter
+      {"\x1b\t", 0xA500},    // Alt-Tab
+      {"\x1b\x10", keys::kCtrlP},
+  };
+  for (const Sequence& alt : altControls) {
+    EXPECT_EQ(decode(alt.bytes + "a"), (Keys{alt.key, 0x1E61}))
+        << testing::PrintToString(alt.bytes);
+  }
+  for (const char control : {'\x01', '\x03', '\n', '\x1a', '\x1c', '\x1f', '\0'}) {
+    const std::string bytes = std::string("\x1b") + control + "a";
+    EXPECT_EQ(decode(bytes), Keys{0x1E61}) << testing::PrintToString(bytes);
+  }
+  // Sent apart, the same: the Escape waits for what follows.
+  KeyDecoder apart;
+  EXPECT_EQ(decodeAll(apart, "\x1b"), Keys{});
+  EXPECT_EQ(decodeAll(apart, "\x7f"), Keys{0x0E00});
+  EXPECT_FALSE(apart.pending());
+
   KeyDecoder decoder;
   EXPECT_EQ(decodeAll(decoder, "\x1b\x1b"), Keys{keys::kEscape});
   EXPECT_EQ(flushed(decoder), Keys{keys::kEscape});
   EXPECT_EQ(decodeAll(decoder, "\x1b\x1b[A"), (Keys{keys::kEscape, keys::kUp}));
   EXPECT_EQ(decodeAll(decoder, "\x1b\x1bx"), (Keys{keys::kEscape, 0x2D00}));
+  EXPECT_EQ(decodeAll(decoder, "\x1b\x1b\x7f"), (Keys{keys::kEscape, 0x0E00}));
+}
+
+// ESCDELAY in whole milliseconds, within 25 to 2000; anything else leaves
+// the 25 ms.
+TEST(EscapeDelay, WholeMillisecondsWithinBounds) {
+  const struct {
+    const char* setting;
+    long milliseconds;
+  } cases[] = {
+      {nullptr, 25}, {"", 25},       {"200", 200},
+      {"25", 25},    {"2000", 2000}, {"0", 25},
+      {"24", 25},    {"2001", 2000}, {"99999999999999999999", 2000},
+      {"-5", 25},    {"+200", 25},   {" 200", 25},
+      {"200 ", 25},  {"200ms", 25},  {"12.5", 25},
+      {"abc", 25},   {"0200", 200},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(escapeDelay(c.setting).count(), c.milliseconds)
+        << (c.setting ? c.setting : "(unset)");
+  }
 }
 
 // Replies and strings a terminal sends unasked, and mouse reports: dropped
@@ -342,6 +384,34 @@ TEST(KeyDecoder, Utf8CharactersOfTheCodePage) {
                    "b"),
             (Keys{0x00E0, 0x3062}));            // α
   EXPECT_EQ(decode("\xc2\xa0"), Keys{0x00FF});  // no-break space
+}
+
+// In a locale of one byte a character, a byte is the character the locale
+// gives it, and that is the key the same character typed in UTF-8 is.
+TEST(KeyDecoder, EightBitCharactersAsInUtf8) {
+  KeyDecoder::UpperHalf latin1{};
+  for (int byte = 0x80; byte <= 0xFF; ++byte) latin1[byte - 0x80] = static_cast<char32_t>(byte);
+  KeyDecoder decoder({}, false, latin1);
+  EXPECT_EQ(decodeAll(decoder, "\xe9"), decode("\xc3\xa9"));  // é
+  EXPECT_EQ(decodeAll(decoder, "\xe9"), Keys{0x0082});
+  EXPECT_EQ(decodeAll(decoder,
+                      "\xdc"
+                      "a"),
+            (Keys{0x009A, 0x1E61}));                    // Ü
+  EXPECT_EQ(decodeAll(decoder, "\xa0"), Keys{0x00FF});  // no-break space
+  // Not in code page 437, as in UTF-8: no key.
+  EXPECT_EQ(decodeAll(decoder, "\xc3"), Keys{});  // Ã
+  // The C1 controls stay the 8-bit forms.
+  EXPECT_EQ(decodeAll(decoder,
+                      "\x9b"
+                      "A"),
+            Keys{keys::kUp});
+  // A byte the locale gives no character is no key.
+  KeyDecoder none({}, false);
+  EXPECT_EQ(decodeAll(none,
+                      "\xe9"
+                      "a"),
+            Keys{0x1E61});
 }
 
 TEST(KeyDecoder, Utf8CharactersOutsideTheCodePageAreIgnored) {

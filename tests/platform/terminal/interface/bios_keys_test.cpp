@@ -26,8 +26,24 @@ TEST(BiosKeys, KeyForEachCharacter) {
 
 TEST(BiosKeys, AltWithTheKeyOfACharacter) {
   const KeyCase cases[] = {
-      {'a', 0x1E00}, {'A', 0x1E00}, {'z', 0x2C00}, {'1', 0x7800}, {'!', 0x7800},      {'0', 0x8100},
-      {'-', 0x8200}, {'=', 0x8300}, {'/', 0x3500}, {' ', 0x3920}, {13, std::nullopt},
+      {'a', 0x1E00},
+      {'A', 0x1E00},
+      {'z', 0x2C00},
+      {'1', 0x7800},
+      {'!', 0x7800},
+      {'0', 0x8100},
+      {'-', 0x8200},
+      {'=', 0x8300},
+      {'/', 0x3500},
+      {' ', 0x3920},
+      // The keys of control characters that have Alt codes of their own,
+      // and one that has none.
+      {8, 0x0E00},
+      {127, 0x0E00},
+      {9, 0xA500},
+      {13, 0x1C00},
+      {27, 0x0100},
+      {1, std::nullopt},
   };
   for (const KeyCase& c : cases) {
     EXPECT_EQ(keys::altKeyFor(c.character), c.key) << "character " << int{c.character};

@@ -185,5 +185,61 @@ TEST(PrintFile, FailedFirstWriteMakesNoFile) {
   EXPECT_TRUE(folder.names().empty());
 }
 
+// Linux's file systems take names of up to 255 bytes.
+TEST(PrintTargets, ANameLongerThanTheFileSystemTakesIsRefused) {
+  Folder folder;
+  const PrintTargetOrWhyNot longest = printTargetFor(folder / std::string(255, 'x'));
+  EXPECT_TRUE(longest.target.has_value()) << longest.whyNot;
+  const PrintTargetOrWhyNot tooLong = printTargetFor(folder / std::string(256, 'x'));
+  EXPECT_FALSE(tooLong.target.has_value());
+  EXPECT_EQ(tooLong.whyNot, "the name is longer than its file system takes (255 bytes)");
+}
+
+TEST(PrintFile, AFilePutAtItsNameIsLeftAloneAndANewNameTaken) {
+  Folder folder;
+  PrintFile file(PrintTarget{folder.path(), "caption.pdf"});
+  ASSERT_EQ(file.write("first", 0), std::nullopt);
+  EXPECT_EQ(file.lostName(), std::nullopt);
+  // Another file moved over the printout's name, as another program might.
+  makeFile(folder / "other", "someone else's");
+  ASSERT_EQ(rename((folder / "other").c_str(), (folder / "caption.pdf").c_str()), 0);
+  ASSERT_EQ(file.write("first and second", 0), std::nullopt);
+  EXPECT_EQ(file.lostName(), folder / "caption.pdf");
+  EXPECT_EQ(file.path(), folder / "caption-2.pdf");
+  EXPECT_EQ(contentsOf(folder / "caption.pdf"), "someone else's");
+  EXPECT_EQ(contentsOf(folder / "caption-2.pdf"), "first and second");
+  // The new file is its own from then on.
+  ASSERT_EQ(file.write("three prints", 0), std::nullopt);
+  EXPECT_EQ(file.lostName(), std::nullopt);
+  EXPECT_EQ(file.path(), folder / "caption-2.pdf");
+  EXPECT_EQ(contentsOf(folder / "caption-2.pdf"), "three prints");
+}
+
+TEST(PrintFile, ARemovedPrintoutIsMadeAgainAtItsName) {
+  Folder folder;
+  PrintFile file(PrintTarget{folder.path(), "caption.pdf"});
+  ASSERT_EQ(file.write("first", 0), std::nullopt);
+  ASSERT_EQ(unlink((folder / "caption.pdf").c_str()), 0);
+  ASSERT_EQ(file.write("first and second", 0), std::nullopt);
+  EXPECT_EQ(file.path(), folder / "caption.pdf");
+  EXPECT_EQ(contentsOf(folder / "caption.pdf"), "first and second");
+}
+
+TEST(PrintFile, WhenEveryNumberedNameIsTakenOneNoOneForesawIsUsed) {
+  Folder folder;
+  makeFile(folder / "caption.pdf", "taken");
+  for (int n = 2; n <= 1000; ++n) makeFile(folder / numberedName("caption.pdf", n), "taken");
+  PrintFile file(PrintTarget{folder.path(), "caption.pdf"});
+  ASSERT_EQ(file.write("printed", 0), std::nullopt);
+  const std::string name = file.path()->substr(folder.path().size() + 1);
+  // caption-XXXXXX.pdf, six characters of mkstemp's.
+  EXPECT_TRUE(name.starts_with("caption-") && name.ends_with(".pdf") && name.size() == 18) << name;
+  EXPECT_EQ(contentsOf(*file.path()), "printed");
+  EXPECT_EQ(folder.names().size(), 1001u);
+  struct stat status {};
+  ASSERT_EQ(stat(file.path()->c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0600u);
+}
+
 }  // namespace
 }  // namespace quellmark

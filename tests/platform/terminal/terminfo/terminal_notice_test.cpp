@@ -76,7 +76,7 @@ TEST_F(PrintNotice, ThePrintKeyWorksWhileTheTerminalIsTooSmall) {
   start();
   session->resize(20, 70);
   // The request for room, which says the size now and the size needed.
-  ASSERT_TRUE(session->waitForText("The terminal is 70x20."));
+  ASSERT_TRUE(session->waitForText("The window is 70x20;"));
   session->send("\x10");
   session->settle(100ms);
   session->resize(25, 80);

@@ -16,8 +16,9 @@ using namespace quellmark;
 
 class CountingPrinter : public Printer {
  public:
-  PrintReport print(const VideoPage&) override {
-    return {true, "print " + std::to_string(++prints_) + " taken"};
+  PrintReport print(const VideoPage&, int copies, const StopWatch&) override {
+    prints_ += copies;
+    return {true, "print " + std::to_string(prints_) + " taken"};
   }
 
  private:

@@ -55,5 +55,23 @@ TEST(SignalWatch, AStopIgnoredAtStartStaysIgnored) {
   EXPECT_EQ(after.sa_handler, SIG_IGN) << "not put back as it was";
 }
 
+// Going on after a stop is seen even where the program was started with
+// SIGCONT ignored: the terminal must be taken again either way.
+TEST(SignalWatch, AGoingOnIsAlwaysSeen) {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction before {};
+  sigaction(SIGCONT, &ignore, &before);
+  {
+    SignalWatch watch;
+    std::raise(SIGCONT);
+    const SignalWatch::Arrived arrived = watch.take();
+    EXPECT_TRUE(arrived.continued);
+    EXPECT_EQ(arrived.stop, 0);
+    EXPECT_FALSE(watch.take().continued) << "taken once";
+  }
+  sigaction(SIGCONT, &before, nullptr);
+}
+
 }  // namespace
 }  // namespace quellmark

@@ -6,16 +6,16 @@
 #include <span>
 #include <string_view>
 
+#include "case_output.h"
+
 namespace quellmark::calculate {
 
-inline constexpr std::string_view kOption = "--calculate";
-
-// Runs with the arguments that follow kOption. The cases come from the
-// arguments (eight figures) or else from standard input, one a line; their
-// figures go to standard output as they are formed, and each bad line is
-// named on standard error. Returns the exit status: 0, 65 (EX_DATAERR) after
-// a bad line or figure, 2 for a refused command line, 1 when the input could
-// not be read or the output not written.
-int run(std::span<char* const> arguments);
+// The cases come from the figures of the command line (none, or the eight of
+// one case) or else from standard input, one a line; their figures go to
+// standard output as they are formed, and each bad line is named on
+// standard error. Returns the exit status: 0, 65 (EX_DATAERR) after a bad
+// line or figure, 1 when the input could not be read or the output not
+// written.
+int run(OutputFormat format, std::span<const std::string_view> figures);
 
 }  // namespace quellmark::calculate

@@ -35,13 +35,18 @@ struct TerminalStrings {
   std::string blockCursor, underlineCursor;                // Ss with 1 and 3, or none
 };
 
+// A row of cells as wide as the page.
+using PageRow = std::array<Cell, kScreenCols>;
+
 class FrameWriter {
  public:
   explicit FrameWriter(TerminalStrings strings);
 
-  // The page with the cursor, on a screen of at least 80x25: the first
-  // frame, and the first after forget(), clears the screen.
-  std::string frame(const VideoPage& page, const HardwareCursor& cursor);
+  // The page with the cursor, on a screen of at least 80x25, and on one of
+  // more rows the row below it where given: the first frame, the first
+  // after forget() and the first without the row below clear the screen.
+  std::string frame(const VideoPage& page, const HardwareCursor& cursor,
+                    const PageRow* below = nullptr);
   // The request for a larger screen, with its size now and the size
   // needed, on one of rows x cols, cursor hidden; written again only for
   // another size or after forget().
@@ -68,6 +73,8 @@ class FrameWriter {
   TerminalStrings strings_;
   std::array<char, 128> alternates_{};  // acsc: the terminal's byte for each letter
   std::optional<VideoPage> drawn_;
+  // The row below the page as drawn, when one is.
+  std::optional<PageRow> belowDrawn_;
   // The size the request for a larger screen was written for, since the
   // last clear.
   std::optional<std::pair<int, int>> messageShownFor_;

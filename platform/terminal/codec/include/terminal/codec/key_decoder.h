@@ -2,11 +2,13 @@
 // whatever it sends is one key or nothing. Knows the sequences of the
 // running terminal (from its terminfo entry) and the common ones of xterm,
 // the Linux console, rxvt and the VT220 family; reads Escape with a
-// printable character as Alt with it; drops whole any sequence it does not
+// printable or a control character as Alt with it; drops whole any sequence it does not
 // know, the strings a terminal sends unasked (OSC, DCS, SOS, PM, APC) and
 // mouse reports, so none of their bytes ever arrive as typed characters.
 #pragma once
 
+#include <array>
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <optional>
@@ -23,12 +25,25 @@ struct KeySequence {
   KeyCode key;
 };
 
+// How long a lone Escape waits for the rest of a sequence: 25 ms, long
+// enough for the bytes a terminal sends together and too short for a
+// person to notice, or what ESCDELAY says in whole milliseconds for a slow
+// link, within 25 to 2000. A setting that is no whole number is ignored.
+std::chrono::milliseconds escapeDelay(const char* setting);
+
 class KeyDecoder {
  public:
+  // The character of each byte 0x80 to 0xFF in a locale of one byte a
+  // character, or U+0000 where a byte is none.
+  using UpperHalf = std::array<char32_t, 128>;
+
   // Sequences that do not begin with Escape are ignored: single bytes are
   // decoded the same on every terminal. Where the locale is not UTF-8, the
-  // bytes 0x80 to 0x9F are the 8-bit forms of Escape and a byte (C1).
-  explicit KeyDecoder(const std::vector<KeySequence>& terminalKeys = {}, bool utf8 = true);
+  // bytes 0x80 to 0x9F are the 8-bit forms of Escape and a byte (C1), and
+  // the others are the characters upperHalf gives them, taken as the same
+  // characters typed in UTF-8 are.
+  explicit KeyDecoder(const std::vector<KeySequence>& terminalKeys = {}, bool utf8 = true,
+                      const UpperHalf& upperHalf = {});
 
   // Appends the keys the bytes complete. Bytes that may begin a longer
   // sequence are held back until more come or flush() is called.
@@ -53,6 +68,7 @@ class KeyDecoder {
 
   std::vector<KeySequence> terminalKeys_;
   bool utf8_;
+  UpperHalf upperHalf_;
   std::string held_;
   std::optional<DroppedString> string_;
 };

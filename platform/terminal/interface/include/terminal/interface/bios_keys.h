@@ -50,10 +50,12 @@ constexpr unsigned char scanOf(KeyCode key) {
 // as Ctrl with their letter), or nothing for the few it cannot type.
 std::optional<KeyCode> keyForCharacter(unsigned char ch);
 
-// The key Alt gives with the key that types a printable character (32 to
-// 126), as the enhanced keyboard's BIOS reports it: no character code, the
-// key's scan code (the digit row's moved to 0x78 to 0x83), Shift making no
-// difference; Alt leaves Space as it is. Nothing for other characters.
+// The key Alt gives with the key that types a character, as the enhanced
+// keyboard's BIOS reports it: no character code. For a printable character
+// (32 to 126) the key's scan code (the digit row's moved to 0x78 to 0x83),
+// Shift making no difference, and Space left as it is; for Backspace (8 or
+// 127), Tab, Enter and Escape the codes of their own. Nothing for the other
+// control characters, which have no Alt code.
 std::optional<KeyCode> altKeyFor(unsigned char ch);
 
 }  // namespace quellmark::keys

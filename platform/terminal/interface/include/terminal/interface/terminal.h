@@ -6,6 +6,7 @@
 #include <deque>
 #include <string>
 
+#include "terminal/interface/printer.h"
 #include "terminal/interface/screen.h"
 
 namespace quellmark {
@@ -29,6 +30,9 @@ class Terminal {
   // for about two seconds, without touching the page: the row then comes
   // back as the page has it.
   virtual void showNotice(std::string text) = 0;
+  // Whether the user has asked the program to stop, for a wait outside the
+  // terminal (a print); the terminal acts on the stop at its next wait.
+  virtual StopWatch stopWatch() { return {}; }
 };
 
 }  // namespace quellmark

@@ -1,22 +1,28 @@
 // Another program run to its end: started with an argument vector (never
 // through a shell), its standard input given and its outputs kept, in a
 // process group of its own so that the keys the terminal turns into signals
-// leave it alone, and killed when it takes too long.
+// leave it alone. The whole group is killed when it takes too long or when
+// the user asks the program to stop.
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "terminal/interface/printer.h"
+
 namespace quellmark {
 
 struct ChildRun {
-  // The exit status; none when it could not be started, was killed or took
-  // too long, and failure says which.
+  // The exit status; none when it could not be started, was killed, took
+  // too long or was stopped, and failure says which.
   std::optional<int> status;
   std::string failure;
+  // Given up because the stop watch said so.
+  bool stopped = false;
   std::string output;
   std::string errors;
 };
@@ -25,8 +31,33 @@ struct ChildRun {
 // from /proc/self/exe: where the programs shipped beside it are.
 std::optional<std::string> ownFolder();
 
-// argv[0] is the program's path, or with searchPath its name, looked up in
-// PATH.
+// How much of each output is kept when it is read through a pipe as it
+// comes: the first lines, each cut to a length; the rest is read and
+// dropped, so that the program never blocks on a full pipe.
+struct KeptLines {
+  int lines;
+  std::size_t bytes;
+};
+
+struct ChildOptions {
+  std::chrono::milliseconds deadline{};
+  // argv[0] is a name looked up in PATH, not a path.
+  bool searchPath = false;
+  // A session of its own, so that it outlives the terminal's hang-up,
+  // rather than only a process group.
+  bool ownSession = false;
+  StopWatch stop;
+  // Without it, each output is kept whole, through a file in memory.
+  std::optional<KeptLines> keep;
+  // Called once when the program still runs this long after it started.
+  std::optional<std::chrono::milliseconds> slowAfter;
+  std::function<void()> onSlow;
+};
+
+ChildRun runChild(const std::vector<std::string>& argv, std::string_view input,
+                  const ChildOptions& options);
+// The same with only a deadline, and with searchPath argv[0] a name
+// looked up in PATH.
 ChildRun runChild(const std::vector<std::string>& argv, std::string_view input,
                   std::chrono::milliseconds deadline, bool searchPath = false);
 

@@ -11,7 +11,7 @@ namespace quellmark {
 
 class ScriptedPrinter : public Printer {
  public:
-  PrintReport print(const VideoPage& page) override;
+  PrintReport print(const VideoPage& page, int copies, const StopWatch& stop) override;
 
   // From now on every print fails for this reason.
   void failWith(std::string reason) { failure_ = std::move(reason); }

@@ -15,8 +15,10 @@ namespace quellmark {
 class SignalWatch {
  public:
   // Catches, until destroyed, every signal whose default ends the process
-  // (but the faults, CrashGuard's), SIGWINCH and SIGTSTP; those that were
-  // ignored at start stay ignored.
+  // (but the faults, CrashGuard's), SIGWINCH, SIGTSTP and SIGCONT; those
+  // that were ignored at start stay ignored, but a resize and a going on.
+  // Watches nest: one made while another lives shares its flags, and the
+  // signals stay caught until the last one is destroyed.
   SignalWatch();
   ~SignalWatch();
   SignalWatch(const SignalWatch&) = delete;
@@ -31,16 +33,21 @@ class SignalWatch {
     int stop = 0;  // the first signal that asked the program to stop
     bool resized = false;
     bool suspended = false;  // Ctrl-Z
+    // Going on after a stop from outside (SIGSTOP, or SIGTSTP where the
+    // watch did not see it), with the terminal as others left it.
+    bool continued = false;
   };
   // What arrived since the last call, and the stop ever since it came.
   Arrived take();
   // The same without taking anything.
   int stopAsked() const;
   bool suspendAsked() const;
+  // How many times Ctrl-C (SIGINT) or SIGTERM has come, every one counted.
+  int interrupts() const;
 
   // Stops the process as Ctrl-Z does without the watch, and returns once
-  // it goes on (fg). Where it cannot stop (an orphaned process group), it
-  // goes on at once.
+  // it goes on (fg), its going on taken. Where it cannot stop (an orphaned
+  // process group), it goes on at once.
   void stopUntilContinued();
 };
 
@@ -51,11 +58,16 @@ void writeWithoutWaiting(int fd, std::string_view bytes);
 // handler.
 void letOutputFlow(int fd);
 
+// The line a fault leaves on standard error after the terminal is given
+// back (none when empty), replaced whole by each call.
+void holdFaultNote(std::string_view note);
+
 class CrashGuard {
  public:
   // On a fault (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS):
   // lets held-back output flow, writes what it can of reset to the
-  // terminal, gives it back the modes, and lets the signal kill the process.
+  // terminal, gives it back the modes, writes the fault note, and lets the
+  // signal kill the process.
   CrashGuard(int terminalFd, const termios& modes, std::string reset);
   ~CrashGuard();
   CrashGuard(const CrashGuard&) = delete;

@@ -13,7 +13,9 @@ namespace quellmark {
 class TerminfoTerminal : public Terminal {
  public:
   // Why this process cannot run on its standard input and output, if it
-  // cannot: not a terminal, TERM unset, unknown or too limited.
+  // cannot: not a terminal, TERM unset, unknown or too limited. Where it
+  // can, the terminal's entry stays loaded for the TerminfoTerminal made
+  // next, which then reads it no more.
   static std::optional<std::string> unusableReason();
 
   // Takes over the terminal; the destructor gives it back as it was.
@@ -29,6 +31,7 @@ class TerminfoTerminal : public Terminal {
   void beep() override;
   void sleepFor(std::chrono::microseconds duration) override;
   void showNotice(std::string text) override;
+  StopWatch stopWatch() override;
 
  private:
   struct State;
