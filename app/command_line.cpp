@@ -24,17 +24,22 @@ namespace {
 
 std::string usage() {
   return std::string(
-             "Usage: quellmark [--print-to PATH] [--printer[=DESTINATION]] [--hold]\n"
+             "Usage: quellmark [--linear] [--print-to PATH] [--printer[=DESTINATION]] [--hold]\n"
              "       quellmark --calculate [--json | --csv] [F1 ... F8]\n"
              "       quellmark -h | --help | -V | --version\n"
              "Works out weekly child-support orders under the Indiana child support\n"
              "guidelines, full screen in a terminal of at least 80 columns and 25 rows.\n"
              "Ctrl-P, or the terminal's Print key, prints the screen into a PDF file.\n"
+             "With --linear, or by itself on a terminal that cannot move its cursor\n"
+             "(TERM=dumb), the screens are told a line at a time, for screen readers\n"
+             "and braille displays; standard input and output may then be pipes.\n"
              "\n"
              "The schedule and formulas are the ones the DOS program carried, written for\n"
              "the Indiana guidelines of about 1989, not today's, and not checked against\n"
              "the official text: an order made today needs the current guidelines.\n"
              "\n"
+             "  --linear                 tell the screens a line at a time and read\n"
+             "                           lines; /help lists the words it takes\n"
              "  --print-to PATH          print into this file, or into this folder, not\n"
              "                           into quellmark-DATE-TIME.pdf in the current one\n"
              "  --printer[=DESTINATION]  at the end, hand the printout to lp for the\n"
@@ -91,10 +96,11 @@ int answer(const std::string& text) {
 
 // Every option, in one table: a new one is a name here, its line in
 // kOptions at the same place, and a case below.
-enum class Option { kPrintTo, kPrinter, kHold, kCalculate, kJson, kCsv, kHelp, kVersion };
+enum class Option { kLinear, kPrintTo, kPrinter, kHold, kCalculate, kJson, kCsv, kHelp, kVersion };
 constexpr auto kLastOption = Option::kVersion;
 
 constexpr OptionSpec kOptions[] = {
+    {"linear"},
     {"print-to", 0, OptionSpec::Argument::kRequired, "a path"},
     {"printer", 0, OptionSpec::Argument::kOptional},
     {"hold"},
@@ -144,7 +150,8 @@ std::optional<int> refusedCombination(const Asked& asked, std::size_t operands,
 
 }  // namespace
 
-std::optional<int> answerCommandLine(int argc, char** argv, PrintOptions& print) {
+std::optional<int> answerCommandLine(int argc, char** argv, ProgramOptions& options) {
+  PrintOptions& print = options.print;
   const ParsedArguments parsed =
       parseArguments(kOptions, std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0),
                      std::getenv("POSIXLY_CORRECT") != nullptr);
@@ -174,6 +181,10 @@ std::optional<int> answerCommandLine(int argc, char** argv, PrintOptions& print)
         asked.formatOption = static_cast<Option>(option.spec) == Option::kJson ? "--json" : "--csv";
         break;
       }
+      case Option::kLinear:
+        options.linear = true;
+        if (!asked.screenOption) asked.screenOption = "--linear";
+        break;
       case Option::kPrintTo:
         asked.printTo = std::string(*option.value);
         if (!asked.screenOption) asked.screenOption = "--print-to";

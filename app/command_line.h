@@ -20,8 +20,14 @@ struct PrintOptions {
   bool holdEndLine = false;
 };
 
+struct ProgramOptions {
+  PrintOptions print;
+  // Told a line at a time, whatever the terminal can do (--linear).
+  bool linear = false;
+};
+
 // The exit status when the command line has been answered instead of the
 // program being run; otherwise the options the program runs with.
-std::optional<int> answerCommandLine(int argc, char** argv, PrintOptions& print);
+std::optional<int> answerCommandLine(int argc, char** argv, ProgramOptions& options);
 
 }  // namespace quellmark

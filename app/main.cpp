@@ -9,20 +9,29 @@
 #include "app/printout/printout_ending.h"
 #include "app/program_run.h"
 #include "command_line.h"
+#include "terminal/io/terminal_signals.h"
+#include "terminal/linear/linear_terminal.h"
 #include "terminal/paper/pdf_paper.h"
-#include "terminal/terminfo/terminal_signals.h"
 #include "terminal/terminfo/terminfo_terminal.h"
 #include "text/printable.h"
 
 int main(int argc, char** argv) {
   using namespace quellmark;
-  PrintOptions print;
-  if (const auto answered = answerCommandLine(argc, argv, print)) return *answered;
-  if (const auto reason = TerminfoTerminal::unusableReason()) {
-    // It may quote TERM, which is anyone's text.
-    std::fprintf(stderr, "quellmark: %s\n", printable(*reason).c_str());
-    if (print.holdEndLine) holdUntilKey();
-    return kNoTerminalStatus;
+  ProgramOptions options;
+  if (const auto answered = answerCommandLine(argc, argv, options)) return *answered;
+  const PrintOptions& print = options.print;
+  bool linear = options.linear;
+  if (!linear) {
+    if (const auto unusable = TerminfoTerminal::unusableReason()) {
+      // A terminal that only takes lines is served a line at a time.
+      if (!unusable->takesLines) {
+        // It may quote TERM, which is anyone's text.
+        std::fprintf(stderr, "quellmark: %s\n", printable(unusable->reason).c_str());
+        if (print.holdEndLine) holdUntilKey();
+        return kNoTerminalStatus;
+      }
+      linear = true;
+    }
   }
   const HandOver handOver{print.toPrintService, print.destination, print.holdEndLine};
   warnOfMissingPrintService(handOver);
@@ -31,8 +40,11 @@ int main(int argc, char** argv) {
   std::optional<SignalWatch> stopSignals(std::in_place);
   PdfPaper paper(print.target, pdfHelperBesideProgram());
   NotedPaper notedPaper(paper);
-  const ProgramOutcome outcome =
-      runProgram([] { return std::make_unique<TerminfoTerminal>(); }, notedPaper);
+  const TerminalOpener openTerminal = [linear]() -> std::unique_ptr<Terminal> {
+    if (linear) return std::make_unique<LinearTerminal>();
+    return std::make_unique<TerminfoTerminal>();
+  };
+  const ProgramOutcome outcome = runProgram(openTerminal, notedPaper);
   const auto printout = finishPrintout(paper, handOver, *stopSignals);
   // The held line waits for a key, which a signal must still be able to end.
   stopSignals.reset();

@@ -65,6 +65,9 @@ struct ChildEnds {
   std::string input;
   int errorWrite;
   int outputWrite;  // -1 when standard output is the terminal
+  // The pipe of Options::stdinText, -1 without one.
+  int inputRead = -1;
+  int inputWrite = -1;
 };
 
 std::chrono::microseconds microseconds(const timeval& time) {
@@ -150,6 +153,10 @@ ChildEnds PtySession::State::openEnds(const Options& options) {
   outputPipe = outputEnds[0];
   ends.errorWrite = errorEnds[1];
   ends.outputWrite = outputEnds[1];
+  int inputEnds[2] = {-1, -1};
+  if (options.stdinText && pipe2(inputEnds, O_CLOEXEC) != 0) fail("pipe2");
+  ends.inputRead = inputEnds[0];
+  ends.inputWrite = inputEnds[1];
   return ends;
 }
 
@@ -184,7 +191,9 @@ void PtySession::State::startProgram(const Options& options, const ChildEnds& en
     // The first terminal opened becomes the controlling terminal.
     const int terminal = open(ends.terminal.c_str(), O_RDWR);
     int input = terminal;
-    if (!options.stdinIsTerminal) {
+    if (options.stdinText) {
+      input = ends.inputRead;
+    } else if (!options.stdinIsTerminal) {
       input = open("/dev/null", O_RDONLY);
     } else if (options.stdinOnOtherTerminal) {
       input = open(ends.input.c_str(), O_RDWR);
@@ -213,6 +222,15 @@ void PtySession::State::startProgram(const Options& options, const ChildEnds& en
   }
   close(ends.errorWrite);
   if (ends.outputWrite >= 0) close(ends.outputWrite);
+  if (options.stdinText) {
+    close(ends.inputRead);
+    for (std::string_view text = *options.stdinText; !text.empty();) {
+      const ssize_t written = write(ends.inputWrite, text.data(), text.size());
+      if (written < 0 && errno != EINTR) fail("write");
+      if (written > 0) text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    close(ends.inputWrite);
+  }
   // Readable once the program ends; glibc declares pidfd_open without C linkage.
   pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
   if (pidfd < 0) fail("pidfd_open");

@@ -63,6 +63,7 @@ void typeLine() {
   input().echoes.clear();
   input().used = 0;
   for (;;) {
+    pc().expect({Wait::Kind::kLine});
     const unsigned char ch = keys::characterOf(pc().readKey());
     if (ch == '\r') break;
     if (ch == '\b') {

@@ -32,9 +32,10 @@ KeyCode Pc::readKey() {
   while (keyboard_.empty()) {
     showPage();
     std::deque<KeyCode> delivered;
-    terminal_.waitForKeys(delivered);
+    terminal_.waitForKeys(delivered, nextWait_);
     take(delivered);
   }
+  nextWait_ = {};
   const KeyCode key = keyboard_.front();
   keyboard_.pop_front();
   return key;

@@ -102,10 +102,18 @@ void showHelp(std::string_view help) {
   wn_close(line);
 }
 
+// A wait in the field, with where its prompt and cells stand on the screen.
+Wait fieldWait(const WIFLD& field, const FieldEditor& editor) {
+  const ScreenRect& in = field.wn->interior;
+  return {Wait::Kind::kField, in.top + field.row, in.left + field.col, in.left + cellsColumn(field),
+          editor.width};
+}
+
 // Edits until a key ends the field, and returns that key.
 KeyCode edit(const WIFLD& field, FieldEditor& editor) {
   for (;;) {
     placeCursor(field, editor);
+    pc().expect(fieldWait(field, editor));
     const KeyCode key = v_getch();
     switch (editField(editor, key)) {
       case FieldAction::kEnd:

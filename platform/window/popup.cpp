@@ -1,6 +1,7 @@
 #include "window/popup.h"
 
 #include <cctype>
+#include <cstring>
 
 #include "terminal/interface/bios_keys.h"
 
@@ -15,6 +16,14 @@ namespace {
 void drawItem(const pmenu& menu, int index, unsigned char attr) {
   const mitem& item = menu.scrn[index];
   writeInterior(menu.wpsave, item.r, item.c, item.t, attr);
+}
+
+// A wait for the menu's choice, with where the highlighted item stands.
+Wait choiceWait(const pmenu& menu, int index) {
+  const mitem& item = menu.scrn[index];
+  const ScreenRect& in = menu.wpsave->interior;
+  return {Wait::Kind::kMenu, in.top + item.r, in.left + item.c, 0,
+          static_cast<int>(std::strlen(item.t))};
 }
 
 void closeMenu(pmenu& menu) {
@@ -39,6 +48,7 @@ int wn_popup(int mode, int row, int col, int width, int height, int atrib, int b
   int current = menu->lndx < menu->fm || menu->lndx > menu->lm ? menu->fm : menu->lndx;
   for (;;) {
     drawItem(*menu, current, highlightAttribute(interior));
+    pc().expect(choiceWait(*menu, current));
     const KeyCode key = v_getch();
     switch (key) {
       case keys::kEscape:

@@ -22,7 +22,7 @@ class FailingTerminal : public Terminal {
 
   void present(const VideoPage& page, const HardwareCursor&) override { shown_ = page; }
   bool showsPage() const override { return true; }
-  void waitForKeys(std::deque<KeyCode>&) override {
+  void waitForKeys(std::deque<KeyCode>&, const Wait&) override {
     throw std::runtime_error("the keyboard stopped answering");
   }
   bool pollKeys(std::deque<KeyCode>&) override { return false; }

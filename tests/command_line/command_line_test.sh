@@ -43,10 +43,10 @@ done
 
 run --help
 [ "$status" -eq 0 ] || fail "--help: status $status"
-# The usage names the printer's options first, since they go with a run.
-[ "$(head -n 1 "$scratch/out")" = "Usage: quellmark [--print-to PATH] [--printer[=DESTINATION]] [--hold]" ] ||
+# The usage names the options of a run first.
+[ "$(head -n 1 "$scratch/out")" = "Usage: quellmark [--linear] [--print-to PATH] [--printer[=DESTINATION]] [--hold]" ] ||
   fail "--help begins '$(head -n 1 "$scratch/out")'"
-for option in --version --print-to --printer --hold Ctrl-P quellmark-desktop 80x25 "documents folder" \
+for option in --version --linear --print-to --printer --hold Ctrl-P quellmark-desktop 80x25 "documents folder" \
   "-h, --help" "-V, --version" "OUTPUT NAMES"; do
   grep -q -- "$option" "$scratch/out" || fail "--help does not mention $option"
 done
@@ -137,6 +137,8 @@ refuse "quellmark: printer destination 'court\\012laser' refused: it holds a con
 refuse "quellmark: printer destination '' refused: it names no destination" --printer=
 refuse "quellmark: unexpected argument 'court'; try 'quellmark --help'" --printer court
 refuse "quellmark: unexpected argument '--printer'; try 'quellmark --help'" -- --printer
+refuse "quellmark: unexpected argument '--linear'; try 'quellmark --help'" -- --linear
+refuse "quellmark: --linear does not go with --calculate; try 'quellmark --help'" --linear --calculate
 
 # Options as GNU programs take them: short forms, abbreviations, in any
 # order, and --help or --version answering as soon as it is read.

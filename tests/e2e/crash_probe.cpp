@@ -15,8 +15,8 @@
 #include "app/printout/printout_ending.h"
 #include "app/program_run.h"
 #include "terminal/interface/bios_keys.h"
+#include "terminal/io/terminal_signals.h"
 #include "terminal/paper/pdf_paper.h"
-#include "terminal/terminfo/terminal_signals.h"
 #include "terminal/terminfo/terminfo_terminal.h"
 
 namespace {
@@ -49,8 +49,8 @@ class CrashingTerminal : public Terminal {
     terminal_.present(page, cursor);
   }
   bool showsPage() const override { return terminal_.showsPage(); }
-  void waitForKeys(std::deque<KeyCode>& queue) override {
-    terminal_.waitForKeys(queue);
+  void waitForKeys(std::deque<KeyCode>& queue, const Wait& wait) override {
+    terminal_.waitForKeys(queue, wait);
     check(queue);
   }
   bool pollKeys(std::deque<KeyCode>& queue) override {

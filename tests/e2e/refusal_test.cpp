@@ -45,6 +45,14 @@ Options withoutTerminalInput() {
   return options;
 }
 
+// A terminal without cursor addressing is served a line at a time, but only
+// where both standard input and output are the terminal.
+Options dumbWithoutTerminalInput() {
+  Options options = withoutTerminalInput();
+  options.term = "dumb";
+  return options;
+}
+
 Options withoutTerminalOutput(bool terminalInput = true) {
   Options options;
   options.stdoutIsTerminal = false;
@@ -58,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"TermEmpty", withTerm(""), "quellmark: TERM is not set\n"},
                       Refusal{"TermUnknown", withTerm("no-such-terminal"),
                               "quellmark: unknown terminal type \"no-such-terminal\"\n"},
-                      Refusal{"TermDumb", withTerm("dumb"),
-                              "quellmark: the terminal type \"dumb\" cannot show a full screen\n"},
+                      Refusal{"TermDumbInputNotATerminal", dumbWithoutTerminalInput(),
+                              "quellmark: standard input is not a terminal\n"},
                       Refusal{"StdinNotATerminal", withoutTerminalInput(),
                               "quellmark: standard input is not a terminal\n"},
                       Refusal{"StdoutNotATerminal", withoutTerminalOutput(),

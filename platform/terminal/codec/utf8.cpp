@@ -1,5 +1,9 @@
 #include "terminal/codec/utf8.h"
 
+#include <langinfo.h>
+
+#include <cstring>
+
 namespace quellmark::utf8 {
 
 void append(std::string& out, char32_t character) {
@@ -67,6 +71,11 @@ std::vector<std::string_view> characters(std::string_view text) {
     text.remove_prefix(length);
   }
   return pieces;
+}
+
+bool localeIsUtf8() {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
 }
 
 }  // namespace quellmark::utf8

@@ -37,12 +37,13 @@ void ScriptedTerminal::typeWhileTooSmall(std::initializer_list<KeyCode> keys) {
 }
 
 void ScriptedTerminal::present(const VideoPage& page, const HardwareCursor& cursor) {
-  frames_.push_back({page, cursor});
+  frames_.push_back({page, cursor, {}});
 }
 
-void ScriptedTerminal::waitForKeys(std::deque<KeyCode>& queue) {
+void ScriptedTerminal::waitForKeys(std::deque<KeyCode>& queue, const Wait& wait) {
   // The PC shows its page before it waits.
   waits_.push_back(frames_.empty() ? Frame{} : frames_.back());
+  waits_.back().wait = wait;
   if (script_.empty()) throw ScriptEnded{};
   const Delivery& delivery = script_.front();
   tooSmall_ = delivery.tooSmall;

@@ -1,7 +1,6 @@
 #include "terminal/terminfo/terminfo_terminal.h"
 
 #include <curses.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <term.h>
@@ -26,8 +25,8 @@
 #include "terminal/codec/utf8.h"
 #include "terminal/interface/bios_keys.h"
 #include "terminal/interface/printing_hint.h"
-#include "terminal/terminfo/terminal_signals.h"
-#include "terminal_output.h"
+#include "terminal/io/terminal_output.h"
+#include "terminal/io/terminal_signals.h"
 
 namespace quellmark {
 
@@ -103,11 +102,6 @@ std::vector<KeySequence> terminalKeys() {
   return sequences;
 }
 
-bool localeIsUtf8() {
-  const char* codeset = nl_langinfo(CODESET);
-  return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
-}
-
 // What the locale's bytes 0x80 to 0xFF are, where it has one byte a
 // character (Latin-1 and the like); C's wide characters are Unicode's.
 KeyDecoder::UpperHalf localeUpperHalf() {
@@ -154,7 +148,7 @@ TerminalStrings terminalStrings() {
   t.reverse = rawCapability("rev");
   t.blink = rawCapability("blink");
   t.normal = rawCapability("sgr0");
-  t.utf8 = localeIsUtf8();
+  t.utf8 = utf8::localeIsUtf8();
   for (int byte = 0; byte < 256; ++byte) {
     t.narrow[byte] = wcwidth(static_cast<wchar_t>(cp437::toUnicode(byte))) == 1;
   }
@@ -226,20 +220,26 @@ struct TerminfoTerminal::State {
   void giveBack() noexcept;
 };
 
-std::optional<std::string> TerminfoTerminal::unusableReason() {
-  if (isatty(STDIN_FILENO) == 0) return "standard input is not a terminal";
-  if (isatty(STDOUT_FILENO) == 0) return "standard output is not a terminal";
+std::optional<TerminfoTerminal::Unusable> TerminfoTerminal::unusableReason() {
+  if (isatty(STDIN_FILENO) == 0) return Unusable{"standard input is not a terminal"};
+  if (isatty(STDOUT_FILENO) == 0) return Unusable{"standard output is not a terminal"};
   const char* term = std::getenv("TERM");
-  if (term == nullptr || term[0] == '\0') return "TERM is not set";
+  if (term == nullptr || term[0] == '\0') return Unusable{"TERM is not set"};
+  const std::string quoted = "\"" + std::string(term) + "\"";
   int error = 0;
   if (setupterm(term, STDOUT_FILENO, &error) != OK) {
-    if (error == 1) return "the terminal type \"" + std::string(term) + "\" is a hardcopy terminal";
-    return "unknown terminal type \"" + std::string(term) + "\"";
+    // A hardcopy terminal takes lines, as a printer does.
+    if (error == 1)
+      return Unusable{"the terminal type " + quoted + " is a hardcopy terminal", true};
+    return Unusable{"unknown terminal type " + quoted};
   }
-  const bool usable = tigetflag("gn") <= 0 && tigetflag("hc") <= 0 && capability("cup") != nullptr;
-  if (!usable) {
+  // A generic type ("unknown", "network") says nothing of the terminal it
+  // stands for, so not even lines are sure to serve it.
+  const bool generic = tigetflag("gn") > 0;
+  const bool fullScreen = !generic && tigetflag("hc") <= 0 && capability("cup") != nullptr;
+  if (!fullScreen) {
     del_curterm(cur_term);
-    return "the terminal type \"" + std::string(term) + "\" cannot show a full screen";
+    return Unusable{"the terminal type " + quoted + " cannot show a full screen", !generic};
   }
   // The entry stays loaded for the terminal made next: it is read once.
   return std::nullopt;
@@ -269,7 +269,7 @@ TerminfoTerminal::TerminfoTerminal() : state_(std::make_unique<State>()) {
   s.enter = rawCapability("smcup") + rawCapability("enacs");
   s.crashGuard.emplace(s.output.fd(), s.modesBefore, s.reset);
   tcsetattr(STDOUT_FILENO, TCSANOW, &s.programModes);
-  s.decoder = KeyDecoder(terminalKeys(), localeIsUtf8(), localeUpperHalf());
+  s.decoder = KeyDecoder(terminalKeys(), utf8::localeIsUtf8(), localeUpperHalf());
   s.writer.emplace(terminalStrings());
   s.readSize();
   try {
@@ -449,7 +449,7 @@ void TerminfoTerminal::State::pump(std::deque<KeyCode>& queue, bool block) {
   }
 }
 
-void TerminfoTerminal::waitForKeys(std::deque<KeyCode>& queue) {
+void TerminfoTerminal::waitForKeys(std::deque<KeyCode>& queue, const Wait& /*wait*/) {
   const std::size_t before = queue.size();
   while (queue.size() == before) state_->pump(queue, true);
 }

@@ -26,6 +26,9 @@ class Pc {
   // Waits for a key: the page is shown on the terminal first, since every
   // wait is where the user needs to see the screen as it stands.
   KeyCode readKey();
+  // What the next key read waits for; after it, a read waits for one key
+  // again unless told otherwise.
+  void expect(const Wait& wait) { nextWait_ = wait; }
   // Shows the page as it stands, as when the program ends.
   void showPage();
   // Reports a waiting key without blocking.
@@ -51,6 +54,7 @@ class Pc {
   Terminal& terminal_;
   Printer& printer_;
   std::deque<KeyCode> keyboard_;
+  Wait nextWait_;
 };
 
 // The one PC the platform functions act on, as video memory was global on

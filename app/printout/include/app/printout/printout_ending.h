@@ -8,8 +8,8 @@
 #include <string>
 
 #include "terminal/interface/printer.h"
+#include "terminal/io/terminal_signals.h"
 #include "terminal/paper/pdf_paper.h"
-#include "terminal/terminfo/terminal_signals.h"
 
 namespace quellmark {
 

@@ -41,6 +41,9 @@ struct Options {
   std::vector<std::pair<std::string, std::string>> environment;
   // False: standard input is /dev/null instead of the terminal.
   bool stdinIsTerminal = true;
+  // Set: standard input is a pipe that holds this text (no more than a
+  // pipe holds, 64 KiB) and then ends, instead of the terminal.
+  std::optional<std::string> stdinText;
   // True: standard input is a terminal of its own, which closeInput() takes
   // away while standard output stays on the terminal that is read back.
   bool stdinOnOtherTerminal = false;

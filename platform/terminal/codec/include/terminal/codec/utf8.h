@@ -30,4 +30,7 @@ std::u32string decoded(std::string_view text);
 // character cut off by the end is the last piece.
 std::vector<std::string_view> characters(std::string_view text);
 
+// Whether the character type of the locale set now is UTF-8.
+bool localeIsUtf8();
+
 }  // namespace quellmark::utf8

@@ -39,4 +39,25 @@ struct HardwareCursor {
 // BIOS key code: scan code * 256 + character code.
 using KeyCode = std::uint16_t;
 
+// What the program waits for when it reads a key, as the console and the
+// window layer tell the PC: a presenter that cannot show the page may tell
+// it instead. Rows and columns are the page's, from 0.
+struct Wait {
+  enum class Kind : std::uint8_t {
+    kKey,    // one key
+    kLine,   // a line of standard input, a figure ended by Enter
+    kField,  // a field of a form
+    kMenu,   // a popup menu's choice
+  };
+  Kind kind = Kind::kKey;
+  // A field: its row, the column where its prompt starts, the column of its
+  // first cell and its width in cells. A menu: the highlighted item's row,
+  // the column where its text starts and the text's length.
+  int row = 0;
+  int from = 0;
+  int cells = 0;
+  int width = 0;
+  bool operator==(const Wait&) const = default;
+};
+
 }  // namespace quellmark

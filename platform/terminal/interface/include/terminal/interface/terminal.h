@@ -1,5 +1,5 @@
 // What shows the PC to a user and brings their keys: the terminfo terminal
-// in the program, a scripted one in tests.
+// or the linear one in the program, a scripted one in tests.
 #pragma once
 
 #include <chrono>
@@ -20,8 +20,9 @@ class Terminal {
   // False while the view cannot show the page (a terminal too small for
   // it shows a message instead).
   virtual bool showsPage() const = 0;
-  // Blocks until at least one key has been appended to the queue.
-  virtual void waitForKeys(std::deque<KeyCode>& queue) = 0;
+  // Blocks until at least one key has been appended to the queue; the wait
+  // says what the program waits for.
+  virtual void waitForKeys(std::deque<KeyCode>& queue, const Wait& wait) = 0;
   // Appends keys already typed, without blocking; true when any came.
   virtual bool pollKeys(std::deque<KeyCode>& queue) = 0;
   virtual void beep() = 0;

@@ -20,6 +20,8 @@ std::vector<KeyCode> keysTyping(std::string_view text);
 struct Frame {
   VideoPage video;
   HardwareCursor cursor;
+  // What the program waited for, in the frames of waits().
+  Wait wait;
 };
 
 class ScriptedTerminal : public Terminal {
@@ -37,7 +39,7 @@ class ScriptedTerminal : public Terminal {
 
   void present(const VideoPage& page, const HardwareCursor& cursor) override;
   bool showsPage() const override { return !tooSmall_; }
-  void waitForKeys(std::deque<KeyCode>& queue) override;
+  void waitForKeys(std::deque<KeyCode>& queue, const Wait& wait) override;
   bool pollKeys(std::deque<KeyCode>& queue) override;
   void beep() override { ++beeps_; }
   void sleepFor(std::chrono::microseconds duration) override;

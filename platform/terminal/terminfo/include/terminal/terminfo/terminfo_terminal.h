@@ -12,11 +12,17 @@ namespace quellmark {
 
 class TerminfoTerminal : public Terminal {
  public:
+  struct Unusable {
+    std::string reason;
+    // Standard input and output are a terminal of a known type that cannot
+    // address the cursor: one that a line at a time serves.
+    bool takesLines = false;
+  };
   // Why this process cannot run on its standard input and output, if it
   // cannot: not a terminal, TERM unset, unknown or too limited. Where it
   // can, the terminal's entry stays loaded for the TerminfoTerminal made
   // next, which then reads it no more.
-  static std::optional<std::string> unusableReason();
+  static std::optional<Unusable> unusableReason();
 
   // Takes over the terminal; the destructor gives it back as it was.
   TerminfoTerminal();
@@ -26,7 +32,7 @@ class TerminfoTerminal : public Terminal {
 
   void present(const VideoPage& page, const HardwareCursor& cursor) override;
   bool showsPage() const override;
-  void waitForKeys(std::deque<KeyCode>& queue) override;
+  void waitForKeys(std::deque<KeyCode>& queue, const Wait& wait) override;
   bool pollKeys(std::deque<KeyCode>& queue) override;
   void beep() override;
   void sleepFor(std::chrono::microseconds duration) override;

@@ -1,6 +1,6 @@
 // The signal watch sees every signal that asks the program to stop, however
 // many resizes came before it, and leaves alone what was ignored at start.
-#include "terminal/terminfo/terminal_signals.h"
+#include "terminal/io/terminal_signals.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "terminal/terminfo/terminal_signals.h"
+#include "terminal/io/terminal_signals.h"
 
 #include <fcntl.h>
 #include <poll.h>

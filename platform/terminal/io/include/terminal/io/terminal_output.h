@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "terminal/terminfo/terminal_signals.h"
+#include "terminal/io/terminal_signals.h"
 
 namespace quellmark {
 

@@ -1,4 +1,4 @@
-#include "terminal_output.h"
+#include "terminal/io/terminal_output.h"
 
 #include <fcntl.h>
 #include <poll.h>

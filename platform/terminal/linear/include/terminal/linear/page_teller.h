@@ -1,0 +1,59 @@
+// What the linear mode tells at each wait: the notices and refusals since
+// the last one, what changed on the page since the user was last told, the
+// print hint where the page speaks of printing, and the prompt with what
+// the wait takes, told once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "terminal/interface/screen.h"
+
+namespace quellmark::linear {
+
+// The prompt of a wait: the text of the row where the cursor stands (a
+// field's prompt and text, a menu's highlighted item), and what the wait
+// takes.
+struct Prompt {
+  int row = -1;  // -1: the cursor is off the page
+  // The columns from..to-1 of the row that the prompt tells.
+  int from = 0;
+  int to = kScreenCols;
+  std::string line;
+};
+Prompt promptFor(const VideoPage& page, const HardwareCursor& cursor, const Wait& wait);
+
+class PageTeller {
+ public:
+  // Something that happened since the last wait: a notice's text, or the
+  // program refusing a key.
+  void note(std::string event);
+  void noteRefusal();
+
+  // The lines to tell now that the program waits on this page. With whole,
+  // the whole page and the prompt, whatever was told before.
+  std::vector<std::string> atWait(const VideoPage& page, const HardwareCursor& cursor,
+                                  const Wait& wait, bool whole = false);
+  // The lines to tell as the program ends on this page: the events and what
+  // changed.
+  std::vector<std::string> atEnd(const VideoPage& page);
+  // The next wait tells its prompt even where it is the same.
+  void forgetPrompt() { toldPrompt_.clear(); }
+
+ private:
+  // Where a told line of the page was read from.
+  struct Place {
+    int row;
+    int from;
+    int to;
+  };
+  std::vector<std::string> changes(const VideoPage& page, bool whole, std::vector<Place>& places);
+
+  std::vector<std::string> events_;
+  // The page as the user was last told it: at power-on, blank.
+  VideoPage told_{};
+  std::string toldPrompt_;
+  bool hintTold_ = false;
+};
+
+}  // namespace quellmark::linear

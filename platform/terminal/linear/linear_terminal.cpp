@@ -1,0 +1,199 @@
+#include "terminal/linear/linear_terminal.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <clocale>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "terminal/codec/utf8.h"
+#include "terminal/interface/bios_keys.h"
+#include "terminal/io/terminal_output.h"
+#include "terminal/io/terminal_signals.h"
+#include "terminal/linear/page_teller.h"
+#include "terminal/linear/told_page.h"
+#include "terminal/linear/typed_line.h"
+
+namespace quellmark {
+
+namespace {
+
+// Longer lines are cut here: no program's field or entry takes as much.
+constexpr std::size_t kLongestLine = 4096;
+
+constexpr const char* kOpening =
+    "Linear mode: the screens told a line at a time. /help lists the words.";
+constexpr const char* kLeave = "leave? (y/n)";
+constexpr const char* kRestDropped = "(one key was waited for: the rest of the line was dropped)";
+constexpr const char* kNotUnderstood = "(not understood: /help lists the words)";
+constexpr const char* kWords[] = {
+    "A line is typed as it stands, then Enter; an empty line is Enter.",
+    "Where one key is waited for, the line's first character is the key.",
+    "Words, each alone on a line:",
+    "/up /down /left /right /home /end /tab /backtab /del /ins /pgup /pgdn:",
+    "  that key; /f1 to /f12: that function key",
+    "/esc: Escape; at a menu or in a form it asks first",
+    "//: types a slash; //text types /text",
+    "/print: prints this page, as Ctrl-P does",
+    "/again: tells this page again",
+    "/help: lists these words",
+};
+
+bool isYes(std::string_view answer) {
+  while (!answer.empty() && answer.front() == ' ') answer.remove_prefix(1);
+  return !answer.empty() && std::tolower(static_cast<unsigned char>(answer.front())) == 'y';
+}
+
+}  // namespace
+
+struct LinearTerminal::State {
+  SignalWatch signals;
+  TerminalOutput output{signals};
+  bool utf8 = false;
+  linear::PageTeller teller;
+  VideoPage page{};
+  HardwareCursor cursor;
+  // What has been read and not yet taken as a line.
+  std::string input;
+  bool inputEnded = false;
+  // The bytes of the line being read so far; past kLongestLine the rest of
+  // it is dropped.
+  std::size_t lineBytes = 0;
+
+  void tell(const std::vector<std::string>& lines);
+  void tell(std::string_view line) { tell(std::vector<std::string>{std::string(line)}); }
+  std::string readLine();
+  void readMore();
+  void obeySignals();
+};
+
+void LinearTerminal::State::tell(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += linear::forCharset(line, utf8) + "\n";
+  output.write(bytes);
+}
+
+void LinearTerminal::State::obeySignals() {
+  const SignalWatch::Arrived arrived = signals.take();
+  if (arrived.stop != 0) throw TerminalGone{arrived.stop};
+  if (arrived.suspended) signals.stopUntilContinued();
+}
+
+void LinearTerminal::State::readMore() {
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals.fd(), POLLIN, 0}};
+  if (poll(fds, 2, -1) < 0) {
+    if (errno == EINTR) return;
+    throw TerminalGone{0};
+  }
+  if (fds[1].revents != 0) signals.drainWakeUps();
+  obeySignals();
+  if (fds[0].revents == 0) return;
+  char bytes[4096];
+  const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
+  if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  if (count <= 0) {
+    // The end of the input, or a terminal that hung up (EIO).
+    inputEnded = true;
+    return;
+  }
+  for (const char byte : std::string_view(bytes, static_cast<std::size_t>(count))) {
+    if (byte == '\n') {
+      lineBytes = 0;
+    } else if (++lineBytes > kLongestLine) {
+      continue;
+    }
+    input += byte;
+  }
+}
+
+std::string LinearTerminal::State::readLine() {
+  for (;;) {
+    obeySignals();
+    const std::size_t end = input.find('\n');
+    if (end != std::string::npos) {
+      std::string line = input.substr(0, end);
+      input.erase(0, end + 1);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      return line;
+    }
+    if (inputEnded) {
+      // A last line without its line end is a line all the same.
+      if (input.empty()) throw TerminalGone{0};
+      return std::exchange(input, {});
+    }
+    readMore();
+  }
+}
+
+LinearTerminal::LinearTerminal() : state_(std::make_unique<State>()) {
+  // Only the character type: numbers keep the C locale's decimal point.
+  std::setlocale(LC_CTYPE, "");
+  state_->utf8 = utf8::localeIsUtf8();
+  state_->tell(kOpening);
+}
+
+LinearTerminal::~LinearTerminal() {
+  State& s = *state_;
+  std::string bytes;
+  for (const std::string& line : s.teller.atEnd(s.page)) {
+    bytes += linear::forCharset(line, s.utf8) + "\n";
+  }
+  s.output.writeLastWords(bytes);
+}
+
+void LinearTerminal::present(const VideoPage& page, const HardwareCursor& cursor) {
+  state_->page = page;
+  state_->cursor = cursor;
+}
+
+void LinearTerminal::waitForKeys(std::deque<KeyCode>& queue, const Wait& wait) {
+  State& s = *state_;
+  s.tell(s.teller.atWait(s.page, s.cursor, wait));
+  for (;;) {
+    const linear::TypedLine typed = linear::readTypedLine(s.readLine(), wait.kind, s.utf8);
+    switch (typed.kind) {
+      case linear::TypedLine::Kind::kKeys:
+        if (typed.restDropped) s.tell(kRestDropped);
+        queue.insert(queue.end(), typed.keys.begin(), typed.keys.end());
+        return;
+      case linear::TypedLine::Kind::kLeave:
+        s.tell(kLeave);
+        if (isYes(s.readLine())) {
+          queue.push_back(keys::kEscape);
+          return;
+        }
+        s.teller.forgetPrompt();
+        s.tell(s.teller.atWait(s.page, s.cursor, wait));
+        break;
+      case linear::TypedLine::Kind::kAgain:
+        s.tell(s.teller.atWait(s.page, s.cursor, wait, true));
+        break;
+      case linear::TypedLine::Kind::kHelp:
+        s.tell(std::vector<std::string>(std::begin(kWords), std::end(kWords)));
+        break;
+      case linear::TypedLine::Kind::kNotUnderstood:
+        s.tell(kNotUnderstood);
+        break;
+    }
+  }
+}
+
+bool LinearTerminal::pollKeys(std::deque<KeyCode>& /*queue*/) {
+  return false;
+}
+
+void LinearTerminal::beep() {
+  state_->teller.noteRefusal();
+}
+
+void LinearTerminal::sleepFor(std::chrono::microseconds /*duration*/) {}
+
+void LinearTerminal::showNotice(std::string text) {
+  state_->teller.note(std::move(text));
+}
+
+}  // namespace quellmark

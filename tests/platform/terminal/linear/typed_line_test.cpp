@@ -1,0 +1,124 @@
+// What a typed line gives the program: text as keys then Enter, one key
+// where one is waited for, the words for keys without a character.
+#include "terminal/linear/typed_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "terminal/interface/bios_keys.h"
+
+namespace quellmark::linear {
+namespace {
+
+using Kind = TypedLine::Kind;
+using WaitKind = Wait::Kind;
+
+KeyCode key(char ch) {
+  return *keys::keyForCharacter(static_cast<unsigned char>(ch));
+}
+
+struct LineCase {
+  const char* name;
+  std::string line;
+  WaitKind wait;
+  Kind kind;
+  std::vector<KeyCode> keys;
+  bool restDropped = false;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Typed : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(Typed, GivesWhatTheWaitTakes) {
+  const LineCase& c = GetParam();
+  const TypedLine typed = readTypedLine(c.line, c.wait, true);
+  EXPECT_EQ(typed.kind, c.kind);
+  EXPECT_EQ(typed.keys, c.keys);
+  EXPECT_EQ(typed.restDropped, c.restDropped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, Typed,
+    ::testing::Values(
+        LineCase{"TextThenEnter",
+                 "60.5",
+                 WaitKind::kLine,
+                 Kind::kKeys,
+                 {key('6'), key('0'), key('.'), key('5'), keys::kEnter}},
+        LineCase{"EmptyLineIsEnter", "", WaitKind::kField, Kind::kKeys, {keys::kEnter}},
+        LineCase{"EmptyLineIsEnterAtOneKey", "", WaitKind::kMenu, Kind::kKeys, {keys::kEnter}},
+        LineCase{"DelAsTextIsText",
+                 "Del",
+                 WaitKind::kField,
+                 Kind::kKeys,
+                 {key('D'), key('e'), key('l'), keys::kEnter}},
+        LineCase{"FirstCharacterAtOneKey", "no", WaitKind::kKey, Kind::kKeys, {key('n')}, true},
+        LineCase{"OneCharacterAtAMenu", "2", WaitKind::kMenu, Kind::kKeys, {key('2')}},
+        LineCase{"WordCaseBlind", "/PgDn", WaitKind::kKey, Kind::kKeys, {keys::kPageDown}},
+        LineCase{"WordInALineWait", "/up", WaitKind::kLine, Kind::kKeys, {keys::kUp}},
+        LineCase{"FunctionKeys", "/f12", WaitKind::kField, Kind::kKeys, {keys::kF12}},
+        LineCase{"FunctionKeyTen", "/f10", WaitKind::kKey, Kind::kKeys, {keys::functionKey(10)}},
+        LineCase{"Backtab", "/backtab", WaitKind::kField, Kind::kKeys, {keys::kShiftTab}},
+        LineCase{"WordOnlyAsTheWholeLine", "/up 3", WaitKind::kLine, Kind::kNotUnderstood, {}},
+        LineCase{"UnknownWord", "/quit", WaitKind::kKey, Kind::kNotUnderstood, {}},
+        LineCase{"DoubleSlashTypesASlash",
+                 "//",
+                 WaitKind::kField,
+                 Kind::kKeys,
+                 {key('/'), keys::kEnter}},
+        LineCase{"DoubleSlashBeforeText", "//up", WaitKind::kKey, Kind::kKeys, {key('/')}, true},
+        LineCase{"EscapeAsksAtAMenu", "/esc", WaitKind::kMenu, Kind::kLeave, {}},
+        LineCase{"EscapeAsksInAField", "/ESC", WaitKind::kField, Kind::kLeave, {}},
+        LineCase{"EscapeElsewhereIsEscape", "/esc", WaitKind::kKey, Kind::kKeys, {keys::kEscape}},
+        LineCase{"Print", "/print", WaitKind::kField, Kind::kKeys, {keys::kCtrlP}},
+        LineCase{"CtrlPAloneOnlyPrints", "\x10", WaitKind::kField, Kind::kKeys, {keys::kCtrlP}},
+        LineCase{"CtrlPInTextPrintsToo",
+                 "1\x10"
+                 "2",
+                 WaitKind::kLine,
+                 Kind::kKeys,
+                 {key('1'), keys::kCtrlP, key('2'), keys::kEnter}},
+        LineCase{"CtrlPKeptAtOneKey",
+                 "\x10yes",
+                 WaitKind::kKey,
+                 Kind::kKeys,
+                 {keys::kCtrlP, key('y')},
+                 true},
+        LineCase{"Again", "/again", WaitKind::kLine, Kind::kAgain, {}},
+        LineCase{
+            "ALeadingBlankMakesText", " /help", WaitKind::kMenu, Kind::kKeys, {keys::kSpace}, true},
+        LineCase{"HelpWithBlanksAfter", "/help  ", WaitKind::kMenu, Kind::kHelp, {}},
+        // An arrow key pressed in the line, or a lone Escape, is no key: one
+        // stray byte must not leave a menu or drop the form.
+        LineCase{"EscapeSequencesDropped",
+                 "4\x1b[A\x1b",
+                 WaitKind::kField,
+                 Kind::kKeys,
+                 {key('4'), keys::kEnter}},
+        LineCase{"ControlCharactersOnlyIsNothing",
+                 "\x1b\x07",
+                 WaitKind::kMenu,
+                 Kind::kNotUnderstood,
+                 {}},
+        LineCase{"TabIsTyped",
+                 "a\tb",
+                 WaitKind::kField,
+                 Kind::kKeys,
+                 {key('a'), keys::kTab, key('b'), keys::kEnter}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(TypedLine, CharactersBeyondAsciiAsTheirCodePage437Keys) {
+  // é is byte 0x82 of code page 437.
+  EXPECT_EQ(readTypedLine("\xC3\xA9", Wait::Kind::kKey, true).keys,
+            (std::vector<KeyCode>{KeyCode{0x82}}));
+  // Bytes that are not UTF-8 type nothing.
+  EXPECT_EQ(readTypedLine("\xFF", Wait::Kind::kKey, true).kind, Kind::kNotUnderstood);
+}
+
+}  // namespace
+}  // namespace quellmark::linear
