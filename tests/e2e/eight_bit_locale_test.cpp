@@ -75,9 +75,16 @@ TEST_P(AccentedLetter, IsRefusedWithTheBeep) {
   session.send(GetParam().bytes);
   ASSERT_TRUE(session.waitFor([&] { return session.bells() == bells + 1; })) << "no beep for it";
   // The field as it was, taking the next letter where that one would have
-  // gone.
-  session.send("X");
-  EXPECT_TRUE(session.waitForTextAt(6, 24, "MARIONX_")) << session.screenText();
+  // gone. A key that comes before the refusal has discarded the type-ahead
+  // is dropped with it, as on the PC, so the letter is typed again until the
+  // field takes it; a letter taken twice fails the look at the row.
+  bool taken = false;
+  for (int attempt = 0; attempt < 5 && !taken; ++attempt) {
+    session.send("X");
+    taken = session.waitFor([&] { return session.rowText(6).find("MARIONX") != std::string::npos; },
+                            1000ms);
+  }
+  EXPECT_TRUE(taken && session.waitForTextAt(6, 24, "MARIONX_")) << session.screenText();
   EXPECT_EQ(session.bells(), bells + 1);
   EXPECT_TRUE(leaveFrom(session, Waiting::kWorksheetForm));
 }
