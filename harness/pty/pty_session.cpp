@@ -101,6 +101,8 @@ struct PtySession::State {
   std::string piped;
   std::string errors;
   RepeatExpander repeats;
+  // The copies another user runs, kept while the program runs.
+  std::optional<ProgramForOtherUser> forOtherUser;
 
   // Opens the terminal the program runs on, the one it reads its keys from
   // when that is another, and the pipes of the standard outputs that are no
@@ -160,16 +162,23 @@ ChildEnds PtySession::State::openEnds(const Options& options) {
 
 void PtySession::State::startProgram(const Options& options, const ChildEnds& ends) {
   // Everything the child needs, made before fork.
+  std::string program = options.program;
+  std::string suppressions = kLeakSuppressions;
+  if (options.user) {
+    forOtherUser.emplace(program);
+    program = forOtherUser->program();
+    suppressions = forOtherUser->leakSuppressions();
+  }
   std::vector<std::string> environment;
   if (options.term) environment.push_back("TERM=" + *options.term);
   environment.push_back("LC_ALL=" + options.locale);
   // For a build with the sanitizers: what ncurses never frees is no leak of ours.
-  environment.push_back("LSAN_OPTIONS=suppressions=" LSAN_SUPPRESSIONS ":print_suppressions=0");
+  environment.push_back("LSAN_OPTIONS=suppressions=" + suppressions + ":print_suppressions=0");
   for (const auto& [name, value] : options.environment) environment.push_back(name + "=" + value);
   std::vector<char*> envp;
   for (std::string& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
-  std::vector<std::string> words{options.program};
+  std::vector<std::string> words{program};
   words.insert(words.end(), options.arguments.begin(), options.arguments.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
@@ -199,8 +208,8 @@ void PtySession::State::startProgram(const Options& options, const ChildEnds& en
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
     if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) _exit(126);
-    if (options.user && (setgroups(0, nullptr) != 0 || setgid(options.user->second) != 0 ||
-                         setuid(options.user->first) != 0)) {
+    if (options.user && (setgroups(0, nullptr) != 0 || setgid(options.user->gid) != 0 ||
+                         setuid(options.user->uid) != 0)) {
       _exit(126);
     }
     for (int signal = 1; signal < NSIG; ++signal) std::signal(signal, SIG_DFL);

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -176,14 +177,22 @@ TEST(Printing, TwoScreensOfAHighIncomeShareASheetAndAThirdStartsTheNext) {
   EXPECT_EQ(grid.offGrid, "");
 }
 
+// Root may write anywhere: the program runs as nobody then. Why it cannot,
+// when nobody cannot run it.
+std::optional<std::string> asNobodyWhenRoot(Options& options) {
+  if (geteuid() != 0) return std::nullopt;
+  if (auto why = whyNotRunnableBy(kNobody, options.program)) return why;
+  options.user = kNobody;
+  return std::nullopt;
+}
+
 TEST(Printing, IntoAFolderThatIsNotWritableBeepsSaysWhyAndGoesOn) {
   Folder folder;
   fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
                                      fs::perms::group_read | fs::perms::group_exec |
                                      fs::perms::others_read | fs::perms::others_exec);
   Options options = printingInto(folder);
-  // Root may write anywhere: the program runs as nobody then.
-  if (geteuid() == 0) options.user = {65534, 65534};
+  if (const auto why = asNobodyWhenRoot(options)) GTEST_SKIP() << *why;
   PtySession session(options);
   ASSERT_TRUE(reach(session, Waiting::kMainMenu));
   const int bells = session.bells();
@@ -597,7 +606,7 @@ TEST_P(HeldEndLine, StaysUntilAKeyOnlyWhenThereIsOne) {
   options.stderrIsTerminal = true;
   if (!GetParam().printable) {
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    if (geteuid() == 0) options.user = {65534, 65534};
+    if (const auto why = asNobodyWhenRoot(options)) GTEST_SKIP() << *why;
   }
   PtySession session(options);
   ASSERT_TRUE(reach(session, Waiting::kMainMenu));

@@ -7,7 +7,7 @@
 namespace quellmark {
 
 void ScriptedTerminal::press(KeyCode key) {
-  script_.push_back({key});
+  script_.push_back({{key}});
 }
 
 void ScriptedTerminal::press(std::initializer_list<KeyCode> keys) {
@@ -29,7 +29,11 @@ void ScriptedTerminal::type(std::string_view text) {
 }
 
 void ScriptedTerminal::typeAhead(std::initializer_list<KeyCode> keys) {
-  script_.emplace_back(keys);
+  script_.push_back({keys});
+}
+
+void ScriptedTerminal::typeWhileTooSmall(std::initializer_list<KeyCode> keys) {
+  script_.push_back({keys, true});
 }
 
 void ScriptedTerminal::present(const VideoPage& page, const HardwareCursor& cursor) {
@@ -41,7 +45,9 @@ void ScriptedTerminal::waitForKeys(std::deque<KeyCode>& queue, const Wait& wait)
   waits_.push_back(frames_.empty() ? Frame{} : frames_.back());
   waits_.back().wait = wait;
   if (script_.empty()) throw ScriptEnded{};
-  queue.insert(queue.end(), script_.front().begin(), script_.front().end());
+  const Delivery& delivery = script_.front();
+  tooSmall_ = delivery.tooSmall;
+  queue.insert(queue.end(), delivery.keys.begin(), delivery.keys.end());
   script_.pop_front();
   ++taken_;
 }

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "harness/pty/other_user.h"
+
 namespace quellmark::harness {
 
 using namespace std::chrono_literals;
@@ -58,8 +60,9 @@ struct Options {
   // The program's working directory; empty: the test's.
   std::string directory;
   // The user and group the program runs as, for a test run by root that
-  // needs the rights of another user; none: the test's.
-  std::optional<std::pair<uid_t, gid_t>> user;
+  // needs the rights of another user; none: the test's. The program then
+  // runs from a copy that user can reach (other_user.h).
+  std::optional<User> user;
 };
 
 // A colour of the terminal's own default, not one of the sixteen.

@@ -33,9 +33,12 @@ class ScriptedTerminal : public Terminal {
   void type(std::string_view text);
   // Keys that arrive together, so the program finds the later ones waiting.
   void typeAhead(std::initializer_list<KeyCode> keys);
+  // Keys that arrive together while the terminal is too small to show the
+  // page; it is large enough again from the next delivery on.
+  void typeWhileTooSmall(std::initializer_list<KeyCode> keys);
 
   void present(const VideoPage& page, const HardwareCursor& cursor) override;
-  bool showsPage() const override { return true; }
+  bool showsPage() const override { return !tooSmall_; }
   void waitForKeys(std::deque<KeyCode>& queue, const Wait& wait) override;
   bool pollKeys(std::deque<KeyCode>& queue) override;
   void beep() override { ++beeps_; }
@@ -57,7 +60,13 @@ class ScriptedTerminal : public Terminal {
   bool scriptDone() const { return script_.empty(); }
 
  private:
-  std::deque<std::vector<KeyCode>> script_;
+  struct Delivery {
+    std::vector<KeyCode> keys;
+    bool tooSmall = false;
+  };
+
+  std::deque<Delivery> script_;
+  bool tooSmall_ = false;
   std::size_t taken_ = 0;
   std::vector<Frame> frames_;
   std::vector<Frame> waits_;
