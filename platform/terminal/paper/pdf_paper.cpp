@@ -39,18 +39,17 @@ std::array<std::string, kScreenRows> rowsOf(const VideoPage& page) {
   return rows;
 }
 
-// What the helper's exit status says went wrong.
+// Why the helper failed: in its own words, the line it wrote on standard
+// error, or else its exit status.
 std::string helperFailure(const ChildRun& run) {
   if (run.stopped) return "stopped";
   if (!run.status) return run.failure;
-  switch (*run.status) {
-    case 3:
-      return "the font DejaVu Sans Mono is not installed";
-    case 4:
-      return "the PDF could not be made";
-    default:
-      return std::string(kHelperName) + " failed with status " + std::to_string(*run.status);
+  const std::string ownWords = std::string(kHelperName) + ": ";
+  const std::string said = run.errors.substr(0, run.errors.find('\n'));
+  if (said.starts_with(ownWords) && said.size() > ownWords.size()) {
+    return said.substr(ownWords.size());
   }
+  return std::string(kHelperName) + " failed with status " + std::to_string(*run.status);
 }
 
 std::string baseName(const std::string& path) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "harness/printout/printout.h"
@@ -60,6 +61,23 @@ TEST_F(PaperFolder, AFilePutAtThePrintoutsNameSendsTheNextPrintToANewOne) {
   EXPECT_TRUE(std::filesystem::is_symlink(folder_ + "/caption.pdf"));
   EXPECT_EQ(harness::printedLines(folder_ + "/caption-2.pdf"),
             (std::vector<std::string>{"FIRST", "SECOND"}));
+}
+
+TEST_F(PaperFolder, AFailedHelperIsToldInItsOwnWords) {
+  PdfPaper paper(PrintTarget{folder_, "caption.pdf"}, PDF_HELPER);
+  ASSERT_TRUE(paper.print(pageSaying("FIRST"), 1, {}).printed);
+  // A fontconfig that knows no font at all.
+  const std::string config = folder_ + "/fonts.conf";
+  std::FILE* file = std::fopen(config.c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fputs("<?xml version=\"1.0\"?><fontconfig></fontconfig>\n", file);
+  std::fclose(file);
+  setenv("FONTCONFIG_FILE", config.c_str(), 1);
+  const PrintReport failed = paper.print(pageSaying("SECOND"), 1, {});
+  unsetenv("FONTCONFIG_FILE");
+  EXPECT_FALSE(failed.printed);
+  EXPECT_EQ(failed.notice, "Print failed: the font DejaVu Sans Mono is not installed");
+  EXPECT_EQ(harness::printedLines(*paper.file()), std::vector<std::string>{"FIRST"});
 }
 
 TEST_F(PaperFolder, AStopGivesUpThePrintAndTheFileKeepsTheEarlierOnes) {
