@@ -18,6 +18,7 @@
 #include "app/end_hold.h"
 #include "system_lookups.h"
 #include "terminal/paper/child_process.h"
+#include "terminal/paper/helper_trust.h"
 
 namespace quellmark::desktop {
 
@@ -38,6 +39,18 @@ int execute(const std::vector<std::string>& command) {
   return 1;
 }
 
+// A program beside the launcher, run only when no one but the user and root
+// can have put it there: a copy of the launcher in a shared folder must not
+// start whatever someone else left beside it.
+std::optional<std::string> trustedBeside(const std::string& folder, const char* name) {
+  const TrustedProgram program = trustedProgram(folder + name);
+  if (!program.path) {
+    std::fprintf(stderr, "quellmark-desktop: will not start %s%s: %s\n", folder.c_str(), name,
+                 program.whyNot.c_str());
+  }
+  return program.path;
+}
+
 int openTerminal(const std::string& folder) {
   const auto terminal = chosenTerminal();
   if (!terminal) {
@@ -47,14 +60,17 @@ int openTerminal(const std::string& folder) {
         stderr);
     return 1;
   }
-  return execute(terminalCommand(terminal->path, terminal->known,
-                                 {folder + kLauncherName, std::string(kInTerminal)}));
+  const auto launcher = trustedBeside(folder, kLauncherName);
+  if (!launcher) return 1;
+  return execute(
+      terminalCommand(terminal->path, terminal->known, {*launcher, std::string(kInTerminal)}));
 }
 
 int startProgram(const std::string& folder) {
   const std::string home = homeFolder();
   const std::string documents = documentsFolder(home, systemLookups(home));
-  const int status = execute({folder + "quellmark", "--print-to", documents, "--hold"});
+  const auto program = trustedBeside(folder, "quellmark");
+  const int status = program ? execute({*program, "--print-to", documents, "--hold"}) : 1;
   // The window would close on the message.
   holdUntilKey();
   return status;

@@ -1,4 +1,4 @@
-#include "helper_trust.h"
+#include "terminal/paper/helper_trust.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -5,10 +5,10 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "helper_trust.h"
 #include "terminal/codec/cp437.h"
 #include "terminal/codec/utf8.h"
 #include "terminal/paper/child_process.h"
+#include "terminal/paper/helper_trust.h"
 #include "terminal/paper/whole_pdf.h"
 
 namespace quellmark {
