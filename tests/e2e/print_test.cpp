@@ -510,7 +510,7 @@ TEST(Printing, EverySheetHasItsFooterAndThePrintedScreensKeepTheirCells) {
   const std::string info = popplerSays("pdfinfo", {}, file);
   for (const std::string field :
        {"Title:           QUELLMARK 3.20\n", "Creator:         QUELLMARK 3.20\n",
-        "Subject:         Support under the Indiana child support guidelines of about 1989",
+        "Subject:         Weekly support, Indiana child support guidelines of about 1989",
         "Keywords:        child support, Indiana, guidelines", "CreationDate:    "}) {
     EXPECT_NE(info.find(field), std::string::npos) << field << " in\n" << info;
   }

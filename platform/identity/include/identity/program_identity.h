@@ -13,7 +13,7 @@ inline constexpr std::string_view kProgramAndVersion = "QUELLMARK 3.20";
 // Two lines of at most 80 columns, parted by a line feed: each sheet's
 // footer prints them as they are, and so does --help.
 inline constexpr std::string_view kGuidelinesWarning =
-    "Support under the Indiana child support guidelines of about 1989, not today's,\n"
+    "Weekly support, Indiana child support guidelines of about 1989, not today's,\n"
     "not checked against the official text: check the current ones before filing.";
 
 }  // namespace quellmark

@@ -129,7 +129,7 @@ TEST_F(LinePrinterStream, BlankLinesAboveEachSheetsPrintsThenItsFooterAndAFormFe
   first[57] = head + "2026-12-25 12:00:00" + std::string(7, ' ') + "sheet 1 of 2";
   second[57] = head + "2026-12-25 13:01:01" + std::string(7, ' ') + "sheet 2 of 2";
   for (auto* sheet : {&first, &second}) {
-    (*sheet)[58] = "Support under the Indiana child support guidelines of about 1989, not today's,";
+    (*sheet)[58] = "Weekly support, Indiana child support guidelines of about 1989, not today's,";
     (*sheet)[59] = "not checked against the official text: check the current ones before filing.";
   }
   EXPECT_EQ(sheets[0], first);
