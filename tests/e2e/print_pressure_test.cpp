@@ -34,12 +34,6 @@ constexpr auto kBurstAnswer = 1s;
 
 constexpr std::string_view kMenuItem = "1 Quick Calculation Screen";
 
-std::string repeated(std::string_view text, int times) {
-  std::string all;
-  for (int i = 0; i < times; ++i) all += text;
-  return all;
-}
-
 // How many times the main menu's first item stands in the printout: once
 // for each print of the menu.
 int menusIn(const std::string& file) {
@@ -310,10 +304,7 @@ TEST_F(StandInLp, AFloodFromLpIsCutToFiveShortLines) {
       "yes 'lp: a warning' | head -c 20000000 >&2\n");
   PtySession session(printingWithLp());
   ASSERT_TRUE(reach(session, Waiting::kMainMenu));
-  session.send(kCtrlP);
-  ASSERT_TRUE(printed(session, 1));
-  session.send("\x1b");
-  ASSERT_TRUE(endsWithStatus(session, 0));
+  ASSERT_TRUE(printsOnceAndLeaves(session));
   const std::string id = "request id is court-laser-7";
   EXPECT_EQ(session.errorOutput(),
             "quellmark: the printout went to the default printer through lp (" + id + "; " + id +
@@ -344,10 +335,7 @@ TEST(PrintNames, ControlsInTheNameOfThePrintoutAreShownInOctal) {
   options.arguments = {"--print-to", folder.path() + "/" + name};
   PtySession session(options);
   ASSERT_TRUE(reach(session, Waiting::kMainMenu));
-  session.send(kCtrlP);
-  ASSERT_TRUE(printed(session, 1));
-  session.send("\x1b");
-  ASSERT_TRUE(endsWithStatus(session, 0));
+  ASSERT_TRUE(printsOnceAndLeaves(session));
   EXPECT_EQ(session.errorOutput(),
             "quellmark: the printout is in " + folder.path() + "/court\\2332J\\302\\2332J.pdf\n");
 }
@@ -379,10 +367,7 @@ TEST(PrintFolder, IsSyncedAfterEachRename) {
   if (!reach(session, Waiting::kMainMenu)) {
     GTEST_SKIP() << "strace cannot trace here: " << session.errorOutput();
   }
-  session.send(kCtrlP);
-  ASSERT_TRUE(printed(session, 1));
-  session.send("\x1b");
-  ASSERT_TRUE(endsWithStatus(session, 0));
+  ASSERT_TRUE(printsOnceAndLeaves(session));
   std::ifstream lines(trace);
   // rename(".../.quellmark-print-XXXXXX", ".../quellmark-....pdf") = 0, then
   // openat(..., "FOLDER", O_RDONLY|O_DIRECTORY...) = FD, then fsync(FD) = 0.

@@ -12,6 +12,12 @@ std::string contentsOf(const std::string& path) {
   return text.str();
 }
 
+std::string repeated(std::string_view text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+
 ::testing::AssertionResult printed(PtySession& session, int screen) {
   const std::string notice = "Printed screen " + std::to_string(screen) + " to ";
   if (session.waitForTextAt(kBottomRow, 0, notice)) return ::testing::AssertionSuccess();
@@ -26,6 +32,13 @@ std::string contentsOf(const std::string& path) {
   return ::testing::AssertionFailure()
          << "status " << exit->code << " signal " << exit->signal << "\n"
          << session.errorOutput();
+}
+
+::testing::AssertionResult printsOnceAndLeaves(PtySession& session) {
+  session.send(kCtrlP);
+  if (auto notice = printed(session, 1); !notice) return notice;
+  session.send("\x1b");
+  return endsWithStatus(session, 0);
 }
 
 Options printingInto(const Folder& folder) {

@@ -19,10 +19,13 @@ constexpr std::string_view kCtrlP = "\x10";
 constexpr int kBottomRow = 24;
 
 std::string contentsOf(const std::string& path);
+std::string repeated(std::string_view text, int times);
 
 // The notice of the print of this screen, on the bottom row.
 ::testing::AssertionResult printed(PtySession& session, int screen);
 ::testing::AssertionResult endsWithStatus(PtySession& session, int status);
+// Prints the screen as the first print, then leaves the program, which ends well.
+::testing::AssertionResult printsOnceAndLeaves(PtySession& session);
 
 // The program's options for printing into the folder.
 Options printingInto(const Folder& folder);

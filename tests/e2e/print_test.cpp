@@ -39,10 +39,19 @@ std::vector<std::string> screenRows(const PtySession& session, const std::string
   return rows;
 }
 
-std::string repeated(std::string_view glyph, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += glyph;
-  return text;
+// From the main menu, fills in the caption and comes back to show it.
+::testing::AssertionResult showsTheFilledCaption(PtySession& session) {
+  session.send("2\r");
+  if (!session.waitForTextAt(6, 17, "filed: ")) {
+    return ::testing::AssertionFailure() << "no caption screen\n" << session.screenText();
+  }
+  session.send("MARION SUPERIOR COURT NO. 2\r49D02-2612-DR-001234\rMARION\r");
+  session.send("DISSOLUTION OF MARRIAGE OF\rJANE DOE\rJOHN DOE\rJUNE DOE\rDEC\r1\r2026\r\x1b");
+  if (!session.waitForTextAt(2, 0, "COUNTY OF MARION")) {
+    return ::testing::AssertionFailure() << "the caption is not shown\n" << session.screenText();
+  }
+  session.settle(50ms);
+  return ::testing::AssertionSuccess();
 }
 
 // quellmark-YYYY-MM-DD-HHMMSS.pdf
@@ -65,12 +74,7 @@ TEST(Printing, MenuAndCaptionOnOneSheetLineForLineOnTheGrid) {
   std::vector<std::vector<std::string>> screens{screenRows(session, repeated("░", 80))};
   session.send(kCtrlP);
   ASSERT_TRUE(printed(session, 1));
-  session.send("2\r");
-  ASSERT_TRUE(session.waitForTextAt(6, 17, "filed: "));
-  session.send("MARION SUPERIOR COURT NO. 2\r49D02-2612-DR-001234\rMARION\r");
-  session.send("DISSOLUTION OF MARRIAGE OF\rJANE DOE\rJOHN DOE\rJUNE DOE\rDEC\r1\r2026\r\x1b");
-  ASSERT_TRUE(session.waitForTextAt(2, 0, "COUNTY OF MARION"));
-  session.settle(50ms);
+  ASSERT_TRUE(showsTheFilledCaption(session));
   screens.push_back(screenRows(session, std::string(80, ' ')));
   session.send(kCtrlP);
   ASSERT_TRUE(printed(session, 2));
@@ -451,12 +455,7 @@ TEST(Printing, EverySheetHasItsFooterAndThePrintedScreensKeepTheirCells) {
   session.send(kCtrlP);
   ASSERT_TRUE(printed(session, 1));
   const std::time_t firstTo = std::time(nullptr);
-  session.send("2\r");
-  ASSERT_TRUE(session.waitForTextAt(6, 17, "filed: "));
-  session.send("MARION SUPERIOR COURT NO. 2\r49D02-2612-DR-001234\rMARION\r");
-  session.send("DISSOLUTION OF MARRIAGE OF\rJANE DOE\rJOHN DOE\rJUNE DOE\rDEC\r1\r2026\r\x1b");
-  ASSERT_TRUE(session.waitForTextAt(2, 0, "COUNTY OF MARION"));
-  session.settle(50ms);
+  ASSERT_TRUE(showsTheFilledCaption(session));
   screens.push_back(screenRows(session, std::string(80, ' ')));
   session.send(kCtrlP);
   ASSERT_TRUE(printed(session, 2));
@@ -542,10 +541,7 @@ TEST(Printing, ACopyOfTheProgramRunsNoHelperPlantedAroundIt) {
   options.directory = open.path();
   PtySession session(options);
   ASSERT_TRUE(reach(session, Waiting::kMainMenu));
-  session.send(kCtrlP);
-  ASSERT_TRUE(printed(session, 1));
-  session.send("\x1b");
-  ASSERT_TRUE(endsWithStatus(session, 0));
+  ASSERT_TRUE(printsOnceAndLeaves(session));
   EXPECT_FALSE(fs::exists(open.path() + "/ran")) << "a planted helper ran";
   EXPECT_EQ(prints.names().size(), 1u);
 }
@@ -574,10 +570,7 @@ TEST(Printing, WithoutProcTheCurrentFoldersHelperNeverRuns) {
   options.directory = here.path();
   PtySession session(options);
   ASSERT_TRUE(reach(session, Waiting::kMainMenu));
-  session.send(kCtrlP);
-  ASSERT_TRUE(printed(session, 1));
-  session.send("\x1b");
-  ASSERT_TRUE(endsWithStatus(session, 0));
+  ASSERT_TRUE(printsOnceAndLeaves(session));
   EXPECT_FALSE(fs::exists(here.path() + "/ran")) << "./quellmark-pdf ran";
   EXPECT_EQ(prints.names().size(), 1u);
 }
