@@ -178,11 +178,16 @@ bool hasEnded(pid_t pid, int& status) {
   return waited != 0;
 }
 
+// Waits for the child to end, its status then kept.
+void reap(pid_t pid, int& status) {
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
 void killGroup(pid_t pid) {
   kill(-pid, SIGKILL);
   int status;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
+  reap(pid, status);
 }
 
 pid_t spawn(const std::vector<std::string>& argv, int in, const Output& out, const Output& err,
@@ -271,8 +276,7 @@ ChildRun runChild(const std::vector<std::string>& argv, std::string_view input,
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(wake - now);
     if (poll(fds, 5, static_cast<int>(left.count())) < 0 && errno != EINTR) {
       // Cannot watch it: wait for it without a deadline.
-      while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-      }
+      reap(pid, status);
       break;
     }
     if (fds[1].revents != 0 && options.stop.asked()) {
