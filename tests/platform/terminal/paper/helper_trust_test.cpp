@@ -12,50 +12,22 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
+#include "paper_support.h"
 #include "terminal/paper/child_process.h"
 #include "terminal/paper/whole_pdf.h"
 
 namespace quellmark {
 namespace {
 
+using paper_test::contentsOf;
+using paper_test::Folder;
+using paper_test::pageSaying;
+
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr uid_t kNobody = 65534;
-
-class Folder {
- public:
-  Folder() {
-    char name[] = "/tmp/quellmark-paper-test-XXXXXX";
-    path_ = fs::canonical(mkdtemp(name)).string();
-  }
-  ~Folder() { fs::remove_all(path_); }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
-std::string contentsOf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-VideoPage pageSaying(const std::string& text) {
-  VideoPage page{};
-  for (std::size_t col = 0; col < text.size(); ++col) {
-    page[col].ch = static_cast<std::uint8_t>(text[col]);
-  }
-  return page;
-}
 
 // A stand-in helper that leaves a mark when it runs, then makes the PDF
 // with the real helper, or what its mode file asks for instead.

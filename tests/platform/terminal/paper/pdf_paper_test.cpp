@@ -12,19 +12,13 @@
 #include <filesystem>
 
 #include "harness/printout/printout.h"
+#include "paper_support.h"
 #include "terminal/codec/utf8.h"
 
 namespace quellmark {
 namespace {
 
-VideoPage pageSaying(const std::string& text) {
-  VideoPage page{};
-  for (Cell& cell : page) cell = {' ', 0x07};
-  for (std::size_t col = 0; col < text.size(); ++col) {
-    page[col].ch = static_cast<std::uint8_t>(text[col]);
-  }
-  return page;
-}
+using paper_test::pageSaying;
 
 class PaperFolder : public ::testing::Test {
  protected:

@@ -3,7 +3,6 @@
 // fails.
 #include "terminal/paper/print_file.h"
 
-#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,49 +14,16 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
+#include "paper_support.h"
 
 namespace quellmark {
 namespace {
 
+using paper_test::contentsOf;
+using paper_test::Folder;
+
 constexpr std::time_t kWinterEvening = 1798045923;  // 2026-12-23 17:12:03 UTC
-
-class Folder {
- public:
-  Folder() {
-    char name[] = "/tmp/quellmark-print-test-XXXXXX";
-    path_ = mkdtemp(name);
-  }
-  ~Folder() { std::filesystem::remove_all(path_); }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-  std::set<std::string> names() const {
-    std::set<std::string> found;
-    if (DIR* dir = opendir(path_.c_str())) {
-      while (const dirent* entry = readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") found.insert(name);
-      }
-      closedir(dir);
-    }
-    return found;
-  }
-
- private:
-  std::string path_;
-};
-
-std::string contentsOf(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 void makeFile(const std::string& path, const std::string& text) {
   std::ofstream(path) << text;
