@@ -58,12 +58,6 @@ std::string pagesLine(int pages) {
   return "Pages:" + std::string(11, ' ') + count;
 }
 
-// The only file in the folder.
-std::string printoutIn(const Folder& folder) {
-  const auto names = folder.names();
-  return names.size() == 1 ? folder.path() + "/" + names[0] : "";
-}
-
 // The closing line when the file holds fewer prints than were asked for.
 std::string holdsLine(const std::string& file, int printed, int asked, const std::string& why) {
   return "quellmark: the printout is in " + file + "; it holds " + std::to_string(printed) +

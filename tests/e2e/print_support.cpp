@@ -41,6 +41,11 @@ std::string repeated(std::string_view text, int times) {
   return endsWithStatus(session, 0);
 }
 
+std::string printoutIn(const Folder& folder) {
+  const auto names = folder.names();
+  return names.size() == 1 ? folder.path() + "/" + names[0] : "";
+}
+
 Options printingInto(const Folder& folder) {
   Options options;
   options.arguments = {"--print-to", folder.path()};

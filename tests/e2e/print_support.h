@@ -27,6 +27,9 @@ std::string repeated(std::string_view text, int times);
 // Prints the screen as the first print, then leaves the program, which ends well.
 ::testing::AssertionResult printsOnceAndLeaves(PtySession& session);
 
+// The only file in the folder; empty when it holds none or more.
+std::string printoutIn(const Folder& folder);
+
 // The program's options for printing into the folder.
 Options printingInto(const Folder& folder);
 

@@ -162,7 +162,7 @@ TEST(Printing, TwoScreensOfAHighIncomeShareASheetAndAThirdStartsTheNext) {
   ASSERT_TRUE(endsWithStatus(session, 0));
 
   ASSERT_EQ(folder.names().size(), 1u);
-  const std::string file = folder.path() + "/" + folder.names()[0];
+  const std::string file = printoutIn(folder);
   EXPECT_NE(popplerSays("pdfinfo", {}, file).find("Pages:           2\n"), std::string::npos);
   const Grid grid = gridOf(file);
   ASSERT_EQ(grid.sheets.size(), 2u);
@@ -248,7 +248,7 @@ TEST_P(PrintoutSurvives, AsACompletePdf) {
     EXPECT_EQ(exit->signal, GetParam().signal);
   }
   ASSERT_EQ(folder.names().size(), 1u) << "no temporary file is left";
-  const std::string file = folder.path() + "/" + folder.names()[0];
+  const std::string file = printoutIn(folder);
   const std::string info = popplerSays("pdfinfo", {}, file);
   EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
   EXPECT_NE(popplerSays("pdftotext", {"-layout"}, file).find("1 Quick Calculation Screen"),
@@ -460,7 +460,7 @@ TEST(Printing, EverySheetHasItsFooterAndThePrintedScreensKeepTheirCells) {
   session.send(kCtrlP);
   ASSERT_TRUE(printed(session, 2));
   ASSERT_EQ(folder.names().size(), 1u);
-  const std::string file = folder.path() + "/" + folder.names()[0];
+  const std::string file = printoutIn(folder);
   const Grid twoScreens = gridOf(file);
   ASSERT_EQ(twoScreens.sheets.size(), 1u);
   EXPECT_TRUE(hasFooter(twoScreens.sheets[0], 1, 1, localTimesFrom(firstFrom, firstTo)));
