@@ -126,7 +126,6 @@ int refuse(const std::string& text) {
 struct Asked {
   bool calculate = false;
   std::optional<calculate::OutputFormat> format;
-  std::optional<std::string_view> formatOption;  // as the user spelled the name
   std::optional<std::string> printTo;
   // The first option given that goes with the screen only.
   std::optional<std::string_view> screenOption;
@@ -146,8 +145,10 @@ std::optional<int> refusedCombination(const Asked& asked, std::size_t operands,
     }
     return std::nullopt;
   }
-  if (asked.formatOption)
-    return refuse(std::string(*asked.formatOption) + " goes with --calculate");
+  if (asked.format) {
+    return refuse(std::string(asked.format == calculate::OutputFormat::kJson ? "--json" : "--csv") +
+                  " goes with --calculate");
+  }
   if (operands != 0) return refuse("unexpected argument '" + printable(firstOperand) + "'");
   return std::nullopt;
 }
@@ -182,7 +183,6 @@ std::optional<int> answerCommandLine(int argc, char** argv, ProgramOptions& opti
           return kUsageStatus;
         }
         asked.format = format;
-        asked.formatOption = static_cast<Option>(option.spec) == Option::kJson ? "--json" : "--csv";
         break;
       }
       case Option::kLinear:

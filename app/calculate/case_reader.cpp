@@ -105,10 +105,8 @@ std::optional<std::size_t> inputNamed(const std::string& key) {
   return std::nullopt;
 }
 
+// The inputs' own names are taken as theirs before this is asked.
 bool isOutputName(const std::string& key) {
-  for (const InputInfo& input : kInputs) {
-    if (key == headerKey(input.name)) return true;
-  }
   for (const calc::FigureInfo& figure : calc::kFigures) {
     if (key == headerKey(figure.name)) return true;
   }
@@ -251,9 +249,10 @@ CaseRow CaseReader::readUnderHeader(std::string_view content) const {
     return row;
   }
   if (split.fields.size() != expected) {
-    row.problem = std::to_string(split.fields.size()) + " fields; the header has " +
-                  std::to_string(header.fields);
-    if (header.inputOf.empty()) row.problem = countProblem(split.fields.size());
+    row.problem = header.inputOf.empty()
+                      ? countProblem(split.fields.size())
+                      : std::to_string(split.fields.size()) + " fields; the header has " +
+                            std::to_string(header.fields);
     return row;
   }
   row.kind = CaseRow::Kind::kCase;

@@ -19,6 +19,9 @@ bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+constexpr std::string_view kOtherCurrency =
+    "a currency sign other than $: write the figure in dollars, as 1250.00";
+
 // Characters that a person may mean as part of a number, with what to
 // write instead.
 struct Lookalike {
@@ -31,12 +34,12 @@ constexpr std::array<Lookalike, 11> kLookalikes{{
     {"\xC2\xA0", "a no-break space: write 1250, without spaces"},
     {"\xE2\x80\x89", "a thin space: write 1250, without spaces"},
     {"\xE2\x80\xAF", "a narrow no-break space: write 1250, without spaces"},
-    {"\xE2\x82\xAC", "a currency sign other than $: write the figure in dollars, as 1250.00"},
-    {"\xC2\xA3", "a currency sign other than $: write the figure in dollars, as 1250.00"},
-    {"\xC2\xA5", "a currency sign other than $: write the figure in dollars, as 1250.00"},
-    {"\xC2\xA2", "a currency sign other than $: write the figure in dollars, as 1250.00"},
-    {"\xE2\x82", "a currency sign other than $: write the figure in dollars, as 1250.00"},
-    {"\xE2\x83", "a currency sign other than $: write the figure in dollars, as 1250.00"},
+    {"\xE2\x82\xAC", kOtherCurrency},
+    {"\xC2\xA3", kOtherCurrency},
+    {"\xC2\xA5", kOtherCurrency},
+    {"\xC2\xA2", kOtherCurrency},
+    {"\xE2\x82", kOtherCurrency},
+    {"\xE2\x83", kOtherCurrency},
 }};
 
 // What a line without a header may hold that a spreadsheet's export would.

@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <string>
 #include <vector>
+
+#include "text/format.h"
 
 namespace quellmark::calc {
 namespace {
@@ -162,10 +163,7 @@ struct Order {
 
 // The value with two decimals, as the screen writes an order.
 std::string cents(const std::optional<double>& value) {
-  if (!value) return "Does not Apply";
-  char text[400];
-  return std::string(
-      text, std::to_chars(text, text + sizeof text, *value, std::chars_format::fixed, 2).ptr);
+  return value ? fixedPoint(*value, 2) : "Does not Apply";
 }
 
 TEST(ShownFigures, TheOrderIsTheScreensFigureForTheCustodyAndChildren) {
