@@ -64,17 +64,18 @@ struct LinearTerminal::State {
   // it is dropped.
   std::size_t lineBytes = 0;
 
-  void tell(const std::vector<std::string>& lines);
+  std::string bytesOf(const std::vector<std::string>& lines) const;
+  void tell(const std::vector<std::string>& lines) { output.write(bytesOf(lines)); }
   void tell(std::string_view line) { tell(std::vector<std::string>{std::string(line)}); }
   std::string readLine();
   void readMore();
   void obeySignals();
 };
 
-void LinearTerminal::State::tell(const std::vector<std::string>& lines) {
+std::string LinearTerminal::State::bytesOf(const std::vector<std::string>& lines) const {
   std::string bytes;
   for (const std::string& line : lines) bytes += linear::forCharset(line, utf8) + "\n";
-  output.write(bytes);
+  return bytes;
 }
 
 void LinearTerminal::State::obeySignals() {
@@ -138,11 +139,7 @@ LinearTerminal::LinearTerminal() : state_(std::make_unique<State>()) {
 
 LinearTerminal::~LinearTerminal() {
   State& s = *state_;
-  std::string bytes;
-  for (const std::string& line : s.teller.atEnd(s.page)) {
-    bytes += linear::forCharset(line, s.utf8) + "\n";
-  }
-  s.output.writeLastWords(bytes);
+  s.output.writeLastWords(s.bytesOf(s.teller.atEnd(s.page)));
 }
 
 void LinearTerminal::present(const VideoPage& page, const HardwareCursor& cursor) {

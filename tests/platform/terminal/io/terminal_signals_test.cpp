@@ -40,11 +40,18 @@ TEST(SignalWatch, TheFirstStopIsTheOneReported) {
   EXPECT_EQ(watch.take().stop, SIGUSR2);
 }
 
-TEST(SignalWatch, AStopIgnoredAtStartStaysIgnored) {
+// Ignores the signal as a program started with it ignored; returns the
+// action it had.
+struct sigaction ignoreAtStart(int signal) {
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   struct sigaction before {};
-  sigaction(SIGUSR1, &ignore, &before);
+  sigaction(signal, &ignore, &before);
+  return before;
+}
+
+TEST(SignalWatch, AStopIgnoredAtStartStaysIgnored) {
+  const struct sigaction before = ignoreAtStart(SIGUSR1);
   {
     SignalWatch watch;
     std::raise(SIGUSR1);
@@ -58,10 +65,7 @@ TEST(SignalWatch, AStopIgnoredAtStartStaysIgnored) {
 // Going on after a stop is seen even where the program was started with
 // SIGCONT ignored: the terminal must be taken again either way.
 TEST(SignalWatch, AGoingOnIsAlwaysSeen) {
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  struct sigaction before {};
-  sigaction(SIGCONT, &ignore, &before);
+  const struct sigaction before = ignoreAtStart(SIGCONT);
   {
     SignalWatch watch;
     std::raise(SIGCONT);
