@@ -171,23 +171,39 @@ std::string endOf(const std::string& name, int status) {
 }
 
 // Whether the child has ended, its status then kept.
-bool hasEnded(pid_t pid, int& status) {
+// Whether the child has ended; lost when its end can no longer be learned,
+// which says nothing of how it went.
+bool hasEnded(pid_t pid, int& status, bool& lost) {
   pid_t waited;
   do waited = waitpid(pid, &status, WNOHANG);
   while (waited < 0 && errno == EINTR);
+  lost = waited < 0;
   return waited != 0;
 }
 
 // Waits for the child to end, its status then kept.
-void reap(pid_t pid, int& status) {
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
+void reap(pid_t pid, int& status, bool& lost) {
+  pid_t waited;
+  do waited = waitpid(pid, &status, 0);
+  while (waited < 0 && errno == EINTR);
+  lost = waited < 0;
 }
 
 void killGroup(pid_t pid) {
   kill(-pid, SIGKILL);
   int status;
-  reap(pid, status);
+  bool lost;
+  reap(pid, status, lost);
+}
+
+// A SIGCHLD ignored by whoever started the program would have the kernel
+// reap every child at once, so that no exit status could be learned.
+void learnChildrensEnds() {
+  struct sigaction action {};
+  if (sigaction(SIGCHLD, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) {
+    action.sa_handler = SIG_DFL;
+    sigaction(SIGCHLD, &action, nullptr);
+  }
 }
 
 pid_t spawn(const std::vector<std::string>& argv, int in, const Output& out, const Output& err,
@@ -242,6 +258,7 @@ ChildRun runChild(const std::vector<std::string>& argv, std::string_view input,
     run.failure = std::string("cannot make its input and output: ") + std::strerror(errno);
     return run;
   }
+  learnChildrensEnds();
   const pid_t pid = spawn(argv, in.childEnd(), out, err, options, run.failure);
   if (pid < 0) return run;
   in.childStarted();
@@ -254,7 +271,8 @@ ChildRun runChild(const std::vector<std::string>& argv, std::string_view input,
   const auto end = start + options.deadline;
   bool slowSaid = !options.slowAfter;
   int status = 0;
-  while (!hasEnded(pid, status)) {
+  bool lost = false;
+  while (!hasEnded(pid, status, lost)) {
     const auto now = Clock::now();
     if (now >= end) {
       killGroup(pid);
@@ -276,7 +294,7 @@ ChildRun runChild(const std::vector<std::string>& argv, std::string_view input,
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(wake - now);
     if (poll(fds, 5, static_cast<int>(left.count())) < 0 && errno != EINTR) {
       // Cannot watch it: wait for it without a deadline.
-      reap(pid, status);
+      reap(pid, status, lost);
       break;
     }
     if (fds[1].revents != 0 && options.stop.asked()) {
@@ -295,7 +313,9 @@ ChildRun runChild(const std::vector<std::string>& argv, std::string_view input,
   if (err.pipe() >= 0) err.drain();
   run.output = out.text();
   run.errors = err.text();
-  if (WIFEXITED(status)) {
+  if (lost) {
+    run.failure = argv[0] + "'s end could not be learned";
+  } else if (WIFEXITED(status)) {
     run.status = WEXITSTATUS(status);
   } else {
     run.failure = endOf(argv[0], status);

@@ -28,6 +28,14 @@ TEST(ChildProcess, GivesInputAndKeepsOutputsAndStatus) {
   EXPECT_EQ(run.errors, "$HOME is not expanded\n");
 }
 
+TEST(ChildProcess, AnIgnoredSigchldFromWhoeverStartedUsHidesNoStatus) {
+  // Ignored, the kernel reaps children itself and no exit status is left.
+  signal(SIGCHLD, SIG_IGN);
+  const ChildRun failing = runChild({"/bin/false"}, {}, 5s);
+  signal(SIGCHLD, SIG_DFL);
+  EXPECT_EQ(failing.status, 1) << failing.failure;
+}
+
 TEST(ChildProcess, ArgumentsReachTheProgramAsGiven) {
   const ChildRun run = runChild({"printf", "[%s]", "a b", "'c'", "$(d)"}, {}, 10s, true);
   EXPECT_EQ(run.status, 0) << run.failure;
