@@ -1,4 +1,4 @@
-#include "terminal/paper/line_printer.h"
+#include "paper/line_printer.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "terminal/paper/pdf_helper_location.h"
+#include "paper/pdf_helper_location.h"
 
 namespace quellmark {
 

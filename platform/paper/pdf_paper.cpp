@@ -1,15 +1,15 @@
-#include "terminal/paper/pdf_paper.h"
+#include "paper/pdf_paper.h"
 
 #include <array>
 #include <chrono>
 #include <ctime>
 #include <stdexcept>
 
+#include "paper/whole_pdf.h"
+#include "system/child_process.h"
+#include "system/trusted_program.h"
 #include "terminal/codec/cp437.h"
-#include "terminal/codec/utf8.h"
-#include "terminal/paper/child_process.h"
-#include "terminal/paper/helper_trust.h"
-#include "terminal/paper/whole_pdf.h"
+#include "text/utf8.h"
 
 namespace quellmark {
 

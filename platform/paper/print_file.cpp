@@ -1,4 +1,4 @@
-#include "terminal/paper/print_file.h"
+#include "paper/print_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,10 +6,10 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 
-#include "terminal/paper/file_size_limit.h"
+#include "system/file_size_limit.h"
+#include "system/file_system.h"
 
 namespace quellmark {
 
@@ -20,13 +20,6 @@ constexpr int kMostNumberedNames = 1000;
 
 std::string reasonOf(int error) {
   return std::strerror(error);
-}
-
-// The absolute, resolved path of an existing folder.
-std::optional<std::string> resolvedFolder(const std::string& folder) {
-  char resolved[PATH_MAX];
-  if (realpath(folder.c_str(), resolved) == nullptr) return std::nullopt;
-  return std::string(resolved);
 }
 
 // Why the file system cannot hold a file of this name in the folder, if it
@@ -40,11 +33,6 @@ std::optional<std::string> tooLong(const std::string& folder, const std::string&
     return "the path is longer than the system takes (" + std::to_string(PATH_MAX - 1) + " bytes)";
   }
   return std::nullopt;
-}
-
-bool isFolder(const std::string& path) {
-  struct stat status {};
-  return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 // Writes every byte; false with errno set when it cannot.
@@ -65,10 +53,10 @@ bool writeAllTo(int fd, std::string_view bytes) {
 PrintTargetOrWhyNot printTargetFor(const std::optional<std::string>& path) {
   // Without a path, the current directory; should it be gone, every print
   // says so.
-  if (!path) return {PrintTarget{resolvedFolder(".").value_or("."), std::nullopt}, {}};
+  if (!path) return {PrintTarget{realPath(".").value_or("."), std::nullopt}, {}};
   if (path->empty()) return {std::nullopt, "the path is empty"};
   if (isFolder(*path)) {
-    auto folder = resolvedFolder(*path);
+    auto folder = realPath(*path);
     if (!folder) return {std::nullopt, reasonOf(errno)};
     if (auto whyNot = tooLong(*folder, defaultPrintName(0))) return {std::nullopt, *whyNot};
     return {PrintTarget{*folder, std::nullopt}, {}};
@@ -78,7 +66,7 @@ PrintTargetOrWhyNot printTargetFor(const std::optional<std::string>& path) {
   const std::string name = path->substr(slash == std::string::npos ? 0 : slash + 1);
   if (name.empty() || name == "." || name == "..") return {std::nullopt, "no such folder"};
   if (!isFolder(folder)) return {std::nullopt, "its folder does not exist"};
-  const auto resolved = resolvedFolder(folder);
+  const auto resolved = realPath(folder);
   if (!resolved) return {std::nullopt, reasonOf(errno)};
   if (auto whyNot = tooLong(*resolved, name)) return {std::nullopt, *whyNot};
   return {PrintTarget{*resolved, name}, {}};

@@ -1,4 +1,4 @@
-#include "terminal/paper/print_service.h"
+#include "paper/print_service.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "terminal/paper/child_process.h"
+#include "system/child_process.h"
 
 namespace quellmark {
 

@@ -1,4 +1,4 @@
-#include "terminal/paper/whole_pdf.h"
+#include "paper/whole_pdf.h"
 
 namespace quellmark {
 

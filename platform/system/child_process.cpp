@@ -1,4 +1,4 @@
-#include "terminal/paper/child_process.h"
+#include "system/child_process.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -14,7 +14,7 @@
 #include <climits>
 #include <cstring>
 
-#include "terminal/paper/file_size_limit.h"
+#include "system/file_size_limit.h"
 
 extern char** environ;
 

@@ -1,4 +1,4 @@
-#include "terminal/paper/file_size_limit.h"
+#include "system/file_size_limit.h"
 
 namespace quellmark {
 

@@ -1,12 +1,12 @@
-#include "terminal/paper/helper_trust.h"
+#include "system/trusted_program.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
+
+#include "system/file_system.h"
 
 namespace quellmark {
 
@@ -36,11 +36,9 @@ std::optional<std::string> untrusted(const std::string& path, bool isProgram) {
 
 TrustedProgram trustedProgram(const std::string& path) {
   if (!path.starts_with('/')) return {std::nullopt, path + " is not an absolute path"};
-  char resolved[PATH_MAX];
-  if (realpath(path.c_str(), resolved) == nullptr) {
-    return {std::nullopt, path + ": " + std::strerror(errno)};
-  }
-  const std::string program = resolved;
+  const std::optional<std::string> resolved = realPath(path);
+  if (!resolved) return {std::nullopt, path + ": " + std::strerror(errno)};
+  const std::string& program = *resolved;
   // Each folder from the root down, then the program.
   for (std::size_t end = 0; end != std::string::npos;) {
     const std::size_t next = program.find('/', end + 1);

@@ -1,4 +1,4 @@
-#include "terminal/codec/utf8.h"
+#include "text/utf8.h"
 
 #include <langinfo.h>
 

@@ -2,7 +2,7 @@
 // where it is, never a relative name, and takes only a whole PDF from it:
 // a planted helper never runs, and a failed print leaves the printout as
 // it was.
-#include "terminal/paper/pdf_paper.h"
+#include "paper/pdf_paper.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,9 +13,9 @@
 #include <fstream>
 #include <functional>
 
+#include "paper/whole_pdf.h"
 #include "paper_support.h"
-#include "terminal/paper/child_process.h"
-#include "terminal/paper/whole_pdf.h"
+#include "system/child_process.h"
 
 namespace quellmark {
 namespace {

@@ -2,7 +2,7 @@
 // on line 4, each next one right below the one before, one that would pass
 // line 57 at line 4 of a new sheet, and every sheet's footer on lines 58 to
 // 60.
-#include "terminal/paper/line_printer.h"
+#include "paper/line_printer.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "harness/printout/printout.h"
+#include "system/child_process.h"
 #include "terminal/codec/cp437.h"
-#include "terminal/codec/utf8.h"
-#include "terminal/paper/child_process.h"
+#include "text/utf8.h"
 
 namespace quellmark {
 namespace {

@@ -1,7 +1,7 @@
 // The printer's paper at each print: a burst of prints made at once, the
 // count of prints asked for and made, a stop that gives up, and a notice
 // that keeps its reason within the bottom row.
-#include "terminal/paper/pdf_paper.h"
+#include "paper/pdf_paper.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 
 #include "harness/printout/printout.h"
 #include "paper_support.h"
-#include "terminal/codec/utf8.h"
+#include "text/utf8.h"
 
 namespace quellmark {
 namespace {

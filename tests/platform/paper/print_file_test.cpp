@@ -1,7 +1,7 @@
 // The printout's file: where it may go, the name it takes without ever
 // overwriting a file, mode 0600, and a file always whole, even when a write
 // fails.
-#include "terminal/paper/print_file.h"
+#include "paper/print_file.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>

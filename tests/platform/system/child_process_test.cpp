@@ -1,6 +1,6 @@
 // Other programs run to their end: argument vector, input given, outputs
 // kept, a process group of their own, killed past their deadline.
-#include "terminal/paper/child_process.h"
+#include "system/child_process.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -13,7 +13,7 @@
 #include <sstream>
 #include <thread>
 
-#include "terminal/paper/file_size_limit.h"
+#include "system/file_size_limit.h"
 
 namespace quellmark {
 namespace {

@@ -1,6 +1,6 @@
 // UTF-8 decoded: well-formed characters as themselves, every byte of a
 // broken one as U+FFFD, so that nothing of it slips through as a character.
-#include "terminal/codec/utf8.h"
+#include "text/utf8.h"
 
 #include <gtest/gtest.h>
 

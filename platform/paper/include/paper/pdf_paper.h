@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "paper/line_printer.h"
+#include "paper/print_file.h"
 #include "terminal/interface/printer.h"
-#include "terminal/paper/line_printer.h"
-#include "terminal/paper/print_file.h"
 
 namespace quellmark {
 

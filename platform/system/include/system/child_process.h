@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "terminal/interface/printer.h"
+#include "system/stop_watch.h"
 
 namespace quellmark {
 
