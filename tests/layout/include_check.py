@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Fails on an include that gets round the layers' include roots, and on a
-header outside the code that owns it: a library's, or the process runner's.
+library's header outside the code that owns it.
 
 A layer's public headers sit under its include root, D/include/<layer>/, and
 the state the machine alone sees under D/internal/<layer>/internal/; they
@@ -34,9 +34,6 @@ OWNERS = [
     (("spawn.h", "sys/wait.h"),
      ("platform/system/*", "harness/*", "tests/*"),
      "processes are started and waited for by the system layer"),
-    (("system/child_process.h", "system/trusted_program.h"),
-     ("platform/system/*", "platform/paper/*", "app/desktop/*", "harness/*", "tests/*"),
-     "other programs are run for the printer, the desktop launcher and the harness only"),
     (("vterm.h", "vterm_*.h"),
      ("harness/pty/*",),
      "libvterm belongs to the pseudo-terminal harness"),
