@@ -53,12 +53,12 @@ constexpr std::array<PlainHint, 3> kPlainHints{{
     {';', "fields split at semicolons are read under a header line naming the columns"},
 }};
 
-std::string refusal(std::size_t position, std::string_view text, std::string_view why) {
-  return "figure " + std::to_string(position) + ", " + quoted(text) + ", " + std::string(why);
+std::string refusal(std::string_view subject, std::string_view text, std::string_view why) {
+  return std::string(subject) + ", " + quoted(text) + ", " + std::string(why);
 }
 
-std::string notANumber(std::size_t position, std::string_view text, std::string_view advice) {
-  return refusal(position, text, "is not one finite number; " + std::string(advice));
+std::string notANumber(std::string_view subject, std::string_view text, std::string_view advice) {
+  return refusal(subject, text, "is not one finite number; " + std::string(advice));
 }
 
 // Digits in groups of three between commas, as 1,480 or 12,345,678.50: the
@@ -128,24 +128,28 @@ std::string quoted(std::string_view field) {
   return '"' + printable(field.substr(0, cut)) + "...\"";
 }
 
-FigureValue readFigure(std::size_t position, std::string_view text, FigureForm form) {
+std::string figureSubject(std::size_t position, std::string_view name) {
+  return "figure " + std::to_string(position) + " (" + std::string(name) + ")";
+}
+
+FigureValue readFigure(std::string_view subject, std::string_view text, FigureForm form) {
   if (const std::optional<double> value = parseNumber(text)) return {true, *value, {}};
   for (const Lookalike& lookalike : kLookalikes) {
     if (text.find(lookalike.text) != std::string_view::npos) {
-      return {false, 0, refusal(position, text, "holds " + std::string(lookalike.advice))};
+      return {false, 0, refusal(subject, text, "holds " + std::string(lookalike.advice))};
     }
   }
   if (form == FigureForm::kPlain) {
     for (const PlainHint& hint : kPlainHints) {
       if (text.find(hint.character) != std::string_view::npos) {
-        return {false, 0, notANumber(position, text, hint.advice)};
+        return {false, 0, notANumber(subject, text, hint.advice)};
       }
     }
-    return {false, 0, notANumber(position, text, kWhatIsRead)};
+    return {false, 0, notANumber(subject, text, kWhatIsRead)};
   }
   const Reading reading = readSpreadsheet(text, form == FigureForm::kSemicolonSheet);
   if (reading.value) return {true, *reading.value, {}};
-  return {false, 0, notANumber(position, text, reading.advice)};
+  return {false, 0, notANumber(subject, text, reading.advice)};
 }
 
 bool readsAsFigure(std::string_view text) {
