@@ -10,7 +10,7 @@ bool isValidUtf8(std::string_view text);
 
 // A letter of the Latin, Greek, Cyrillic and other alphabets, or of the
 // scripts of East Asia; not a digit, sign, space or currency sign. False
-// for a text that is not valid UTF-8.
+// when the bytes before the first letter are not valid UTF-8.
 bool holdsLetter(std::string_view text);
 
 }  // namespace quellmark::calculate
