@@ -162,7 +162,8 @@ CaseRow CaseReader::readHeader(const SplitRecord& split) {
     return {};
   }
   if (!repeated.empty()) {
-    return refusedHeader("the header names " + joined(repeated) + " more than once");
+    return refusedHeader("the header names " + joined(repeated) +
+                         " more than once; name each input in one column");
   }
   if (!missing.empty()) {
     return refusedHeader("the header names no column for " + joined(missing) +
@@ -179,7 +180,8 @@ CaseRow CaseReader::readHeader(const SplitRecord& split) {
                            "line makes one)");
     }
     if (!isValidUtf8(name)) {
-      return refusedHeader("the header's column " + quoted(name) + " is not valid UTF-8");
+      return refusedHeader("the header's column " + quoted(name) +
+                           " is not valid UTF-8; save the file as UTF-8");
     }
     if (isOutputName(key)) {
       return refusedHeader("the header's column " + quoted(name) +
@@ -187,7 +189,8 @@ CaseRow CaseReader::readHeader(const SplitRecord& split) {
     }
     if (std::find(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(i), key) !=
         keys.begin() + static_cast<std::ptrdiff_t>(i)) {
-      return refusedHeader("the header names the column " + quoted(name) + " twice");
+      return refusedHeader("the header names the column " + quoted(name) +
+                           " twice; rename one of them");
     }
     columnNames_.push_back(name);
   }

@@ -561,26 +561,24 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual(result.stderr.decode(), err)
 
     def test_a_bad_figure_among_the_arguments_gives_status_65(self):
-        result = run("600", "20", "1,0", "400", "10", "0", "2", "NAN")
-        self.assertEqual(result.returncode, 65)
-        self.assertEqual(result.stdout, b"")
-        self.assertEqual(result.stderr.decode().splitlines(), [
-            'quellmark: figure 3 (ChldSuppt), "1,0"' + COMMA,
-            'quellmark: figure 8 (Number), "NAN"' + WRITE_PLAINLY,
-        ])
-
-    def test_a_bad_negative_figure_is_refused_as_a_figure_not_as_an_option(self):
-        result = run("-1e999", "-inf", "-$5", "-1,5", "-NaN", "0", "2", "1")
-        self.assertEqual(result.returncode, 65)
-        self.assertEqual(result.stdout, b"")
-        self.assertEqual(result.stderr.decode().splitlines(), [
-            'quellmark: figure 1 (Ncust), "-1e999"' + WRITE_PLAINLY,
-            'quellmark: figure 2 (Med), "-inf"' + WRITE_PLAINLY,
-            'quellmark: figure 3 (ChldSuppt), "-$5", is not one finite number; a $ is read only '
-            'under a header line; write 1250',
-            'quellmark: figure 4 (Cust), "-1,5"' + COMMA,
-            'quellmark: figure 5 (Med2), "-NaN"' + WRITE_PLAINLY,
-        ])
+        # A minus sign before a figure's start makes a figure, never an option.
+        for args, messages in [
+            (["600", "20", "1,0", "400", "10", "0", "2", "NAN"],
+             ['figure 3 (ChldSuppt), "1,0"' + COMMA, 'figure 8 (Number), "NAN"' + WRITE_PLAINLY]),
+            (["-1e999", "-inf", "-$5", "-1,5", "-NaN", "0", "2", "1"],
+             ['figure 1 (Ncust), "-1e999"' + WRITE_PLAINLY,
+              'figure 2 (Med), "-inf"' + WRITE_PLAINLY,
+              'figure 3 (ChldSuppt), "-$5", is not one finite number; a $ is read only under a '
+              'header line; write 1250',
+              'figure 4 (Cust), "-1,5"' + COMMA,
+              'figure 5 (Med2), "-NaN"' + WRITE_PLAINLY]),
+        ]:
+            with self.subTest(args=args):
+                result = run(*args)
+                self.assertEqual(result.returncode, 65)
+                self.assertEqual(result.stdout, b"")
+                self.assertEqual(result.stderr.decode().splitlines(),
+                                 ["quellmark: " + message for message in messages])
 
     def test_a_write_error_ends_with_status_1_and_one_line(self):
         with open("/dev/full", "wb") as full:

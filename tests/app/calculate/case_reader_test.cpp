@@ -124,15 +124,15 @@ TEST(CaseReader, AHeaderThatMapsSomeOrOneTwiceIsRefusedWithTheNames) {
        "the header names no column for Med2, ChldSuppt2, Children and Number; a header names all "
        "eight inputs (Ncust Med ChldSuppt Cust Med2 ChldSuppt2 Children Number) or none of them"},
       {"Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,Number of Children",
-       "the header names Children more than once"},
+       "the header names Children more than once; name each input in one column"},
       {"Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,AdjIncome",
        "the header's column \"AdjIncome\" has a name of the output's own; rename it"},
       {"Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,Line",
        "the header's column \"Line\" has a name of the output's own; rename it"},
       {"Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,Name,name",
-       "the header names the column \"name\" twice"},
+       "the header names the column \"name\" twice; rename one of them"},
       {"Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,Nom\xE9",
-       "the header's column \"Nom\\351\" is not valid UTF-8"},
+       "the header's column \"Nom\\351\" is not valid UTF-8; save the file as UTF-8"},
       // Told once, at the header, rather than at every row under it.
       {"Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,Name,",
        "the header's column 10 has no name; name it, or remove it (a separator at the end of "
@@ -145,10 +145,10 @@ TEST(CaseReader, AHeaderThatMapsSomeOrOneTwiceIsRefusedWithTheNames) {
        "ChldSuppt Cust Med2 ChldSuppt2 Children Number), or have just these eight in this order"},
       // Only the screen's own labels that it shows twice may stand twice.
       {"Med,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number",
-       "the header names Med more than once"},
+       "the header names Med more than once; name each input in one column"},
       {"Income,Medical Insurance,Other Support/Maintenance,Cust,Medical Insurance,"
        "Other Support/Maintenance,Children,Number,Medical Insurance",
-       "the header names Med2 more than once"},
+       "the header names Med2 more than once; name each input in one column"},
   };
   for (const Refused& c : cases) {
     CaseReader reader;
