@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "app/calculate/case_inputs.h"
@@ -38,10 +37,9 @@ bool printableWords(std::string_view message) {
 }
 
 void checkFigure(std::string_view text) {
-  const std::string subject = figureSubject(1, "Ncust");
-  const FigureValue plain = readFigure(subject, text, FigureForm::kPlain);
-  const FigureValue sheet = readFigure(subject, text, FigureForm::kSpreadsheet);
-  const FigureValue semicolon = readFigure(subject, text, FigureForm::kSemicolonSheet);
+  const FigureValue plain = readFigure(1, "Ncust", text, FigureForm::kPlain);
+  const FigureValue sheet = readFigure(1, "Ncust", text, FigureForm::kSpreadsheet);
+  const FigureValue semicolon = readFigure(1, "Ncust", text, FigureForm::kSemicolonSheet);
   for (const FigureValue* figure : {&plain, &sheet, &semicolon}) {
     if (figure->ok) {
       check(std::isfinite(figure->value), "a figure that is not finite", text);

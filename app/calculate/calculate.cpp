@@ -32,8 +32,7 @@ class Calculation {
     calc::Inputs in{};
     bool bad = false;
     for (std::size_t i = 0; i < kCaseFigures; ++i) {
-      const FigureValue figure =
-          readFigure(figureSubject(i + 1, kInputs[i].name), figures[i], FigureForm::kPlain);
+      const FigureValue figure = readFigure(i + 1, kInputs[i].name, figures[i], FigureForm::kPlain);
       if (!figure.ok) {
         complain(figure.problem);
         bad = true;

@@ -121,7 +121,7 @@ CaseRow CaseReader::read(const RecordReader::Record& record) {
     const SplitRecord split = splitFields(content, headerSeparator(content));
     if (isHeader(split)) return readHeader(split);
   }
-  return readRow(splitFields(content, separatorOf(content)), inputsInOrder(FigureForm::kPlain));
+  return readRow(splitFields(content, separatorOf(content)), plain_);
 }
 
 CaseRow CaseReader::readHeader(const SplitRecord& split) {

@@ -71,13 +71,13 @@ CaseRow readRow(const SplitRecord& split, const RowLayout& layout) {
       row.columns.push_back(std::move(value));
       continue;
     }
-    const std::string subject = figureSubject(i + 1, kInputs[input].name);
+    const std::string_view name = kInputs[input].name;
     const std::string_view text = field.trimmed();
     if (text.empty()) {
-      row.problem = subject + " is empty";
+      row.problem = figureSubject(i + 1, name) + " is empty";
       return row;
     }
-    FigureValue figure = readFigure(subject, text, layout.form);
+    FigureValue figure = readFigure(i + 1, name, text, layout.form);
     if (!figure.ok) {
       row.problem = std::move(figure.problem);
       return row;

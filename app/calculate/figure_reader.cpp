@@ -132,8 +132,10 @@ std::string figureSubject(std::size_t position, std::string_view name) {
   return "figure " + std::to_string(position) + " (" + std::string(name) + ")";
 }
 
-FigureValue readFigure(std::string_view subject, std::string_view text, FigureForm form) {
+FigureValue readFigure(std::size_t position, std::string_view name, std::string_view text,
+                       FigureForm form) {
   if (const std::optional<double> value = parseNumber(text)) return {true, *value, {}};
+  const std::string subject = figureSubject(position, name);
   for (const Lookalike& lookalike : kLookalikes) {
     if (text.find(lookalike.text) != std::string_view::npos) {
       return {false, 0, refusal(subject, text, "holds " + std::string(lookalike.advice))};

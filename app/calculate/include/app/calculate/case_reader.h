@@ -39,6 +39,7 @@ class CaseReader {
   CaseRow readHeader(const SplitRecord& split);
 
   bool started_ = false;
+  RowLayout plain_ = inputsInOrder(FigureForm::kPlain);
   std::optional<Header> header_;
   std::vector<std::string> columnNames_;
 };

@@ -28,8 +28,10 @@ struct FigureValue {
 // the record, from 1, and its input's name.
 std::string figureSubject(std::size_t position, std::string_view name);
 
-// The figure's text, without blanks around it; `subject` names it.
-FigureValue readFigure(std::string_view subject, std::string_view text, FigureForm form);
+// The figure's text, without blanks around it; a refusal names it by its
+// place and its input, as figureSubject does.
+FigureValue readFigure(std::size_t position, std::string_view name, std::string_view text,
+                       FigureForm form);
 
 // Whether the text reads as a figure in any form the reader accepts.
 bool readsAsFigure(std::string_view text);
