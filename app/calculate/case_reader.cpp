@@ -103,6 +103,9 @@ CaseRow CaseReader::read(const RecordReader::Record& record) {
     CaseRow row;
     row.kind = CaseRow::Kind::kBad;
     row.problem = "longer than " + std::to_string(RecordReader::kMaxRecord) + " bytes";
+    // Only a quoted field carries a record over a line end.
+    if (record.lastLine > record.line)
+      row.problem += ", over lines held in quotes: is a quote not closed?";
     // A first record may be a header, and nothing after it is known to be
     // read as it was meant.
     if (!started_ && !content.empty()) {

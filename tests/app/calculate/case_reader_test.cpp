@@ -336,9 +336,11 @@ TEST(CaseReader, ARecordTooLongIsBadAndAsTheFirstOneEndsTheReading) {
   EXPECT_EQ(later.read(RecordReader::Record{1, 1, "# " + start, true}).kind, Kind::kBad)
       << "a comment says nothing of a header";
   EXPECT_EQ(readLine(later, "600 20 10 400 10 0 2 1").kind, Kind::kCase);
-  const CaseRow bad = later.read(RecordReader::Record{3, 4, start, true});
+  const CaseRow bad = later.read(RecordReader::Record{3, 3, start, true});
   EXPECT_EQ(bad.kind, Kind::kBad);
   EXPECT_EQ(bad.problem, "longer than 4096 bytes");
+  EXPECT_EQ(later.read(RecordReader::Record{4, 90, start, true}).problem,
+            "longer than 4096 bytes, over lines held in quotes: is a quote not closed?");
 }
 
 TEST(CaseReader, AColumnPassedThroughMustBeValidUtf8) {
