@@ -88,8 +88,9 @@ class Calculation {
   void badRecord(const RecordReader::Record& record, const std::string& problem) {
     sink_.flush();
     std::string lines = "line " + std::to_string(record.line);
-    if (record.lastLine > record.line)
+    if (record.lastLine > record.line) {
       lines += " (to line " + std::to_string(record.lastLine) + ")";
+    }
     complain(lines + ": " + problem);
   }
 

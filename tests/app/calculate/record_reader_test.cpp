@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,29 @@ TEST(RecordReader, AQuoteNotClosedRunsToTheEndAndTheLimitIsTheRecords) {
   EXPECT_EQ(records[1].lastLine, 5);
   EXPECT_TRUE(records[1].tooLong);
   EXPECT_EQ(records[2], (ReadLine{6, "next", false}));
+}
+
+// The records of the text read a byte at a time, so that every state of a
+// record meets the end of a read.
+std::vector<ReadLine> readByteByByte(std::string_view text) {
+  RecordReader reader([text](std::span<char> room) mutable -> std::size_t {
+    if (text.empty() || room.empty()) return 0;
+    room[0] = text.front();
+    text.remove_prefix(1);
+    return 1;
+  });
+  std::vector<ReadLine> records;
+  while (const auto record = reader.next(",")) {
+    records.push_back({record->line, std::string(record->text), record->tooLong, record->lastLine});
+  }
+  return records;
+}
+
+TEST(RecordReader, AReadMayEndAnywhereInARecord) {
+  for (const std::string text :
+       {"\xEF\xBB\xBF\"a\r\nb\",1\r\n2", "1,\"a\"\"\n\"\"\"\n# \"\n \"x\"\n", "a\"b\n\"\n\"\"\n"}) {
+    EXPECT_EQ(readByteByByte(text), readAll(text)) << text;
+  }
 }
 
 TEST(RecordReader, AFailedReadIsAnInputError) {
