@@ -5,6 +5,7 @@
 
 #include "text/number_reader.h"
 #include "text/printable.h"
+#include "text/utf8.h"
 
 namespace quellmark::calculate {
 
@@ -123,8 +124,11 @@ Reading readSpreadsheet(std::string_view text, bool semicolons) {
 
 std::string quoted(std::string_view field) {
   if (field.size() <= kQuotedBytes) return '"' + printable(field) + '"';
-  std::size_t cut = kQuotedBytes;
-  while (cut > 0 && (static_cast<unsigned char>(field[cut]) & 0xC0) == 0x80) --cut;
+  std::size_t cut = 0;
+  for (const std::string_view character : utf8::characters(field)) {
+    if (cut + character.size() > kQuotedBytes) break;
+    cut += character.size();
+  }
   return '"' + printable(field.substr(0, cut)) + "...\"";
 }
 
