@@ -9,6 +9,7 @@
 #include "app/printout/printout_ending.h"
 #include "app/program_run.h"
 #include "command_line.h"
+#include "identity/program_identity.h"
 #include "terminal/io/terminal_signals.h"
 #include "terminal/linear/linear_terminal.h"
 #include "terminal/paper/pdf_helper_location.h"
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
   NotedPaper notedPaper(paper);
   const TerminalOpener openTerminal = [linear]() -> std::unique_ptr<Terminal> {
     if (linear) return std::make_unique<LinearTerminal>();
-    return std::make_unique<TerminfoTerminal>();
+    return std::make_unique<TerminfoTerminal>(kWindowTitle);
   };
   const ProgramOutcome outcome = runProgram(openTerminal, notedPaper);
   const auto printout = finishPrintout(paper, handOver, *stopSignals);

@@ -23,6 +23,7 @@
 #include "terminal/codec/frame_writer.h"
 #include "terminal/codec/key_decoder.h"
 #include "terminal/codec/utf8.h"
+#include "terminal/codec/window_title.h"
 #include "terminal/interface/bios_keys.h"
 #include "terminal/interface/printing_hint.h"
 #include "terminal/io/terminal_output.h"
@@ -124,6 +125,20 @@ PageRow noticeRow(std::string_view text) {
     row[col++].ch = cp437::fromUnicode(character).value_or('?');
   }
   return row;
+}
+
+// The bytes that give the window the title, where the terminal's screen
+// keeps its own title to give back and it has a way to set one: its
+// status line strings, or xterm's OSC 2 where it says it is xterm-like.
+std::string titleBytes(std::string_view title) {
+  if (title.empty() || !titleStackKept(rawCapability("smcup"), rawCapability("rmcup"))) return {};
+  const char* toTitle = capability("tsl");
+  const char* fromTitle = capability("fsl");
+  if (toTitle != nullptr && fromTitle != nullptr) {
+    return titleSetting(withoutPadding(tiparm(toTitle, 0)), title, withoutPadding(fromTitle));
+  }
+  if (tigetflag("XT") > 0) return titleSetting("\x1b]2;", title, "\a");
+  return {};
 }
 
 TerminalStrings terminalStrings() {
@@ -245,7 +260,8 @@ std::optional<TerminfoTerminal::Unusable> TerminfoTerminal::unusableReason() {
   return std::nullopt;
 }
 
-TerminfoTerminal::TerminfoTerminal() : state_(std::make_unique<State>()) {
+TerminfoTerminal::TerminfoTerminal(std::string_view windowTitle)
+    : state_(std::make_unique<State>()) {
   State& s = *state_;
   // Only the character type: numbers must keep the C locale's decimal point.
   std::setlocale(LC_CTYPE, "");
@@ -266,7 +282,7 @@ TerminfoTerminal::TerminfoTerminal() : state_(std::make_unique<State>()) {
   s.programModes.c_cc[VTIME] = 0;
   s.reset =
       rawCapability("Se") + rawCapability("sgr0") + rawCapability("cnorm") + rawCapability("rmcup");
-  s.enter = rawCapability("smcup") + rawCapability("enacs");
+  s.enter = rawCapability("smcup") + rawCapability("enacs") + titleBytes(windowTitle);
   s.crashGuard.emplace(s.output.fd(), s.modesBefore, s.reset);
   tcsetattr(STDOUT_FILENO, TCSANOW, &s.programModes);
   s.decoder = KeyDecoder(terminalKeys(), utf8::localeIsUtf8(), localeUpperHalf());
