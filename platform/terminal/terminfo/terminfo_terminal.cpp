@@ -191,6 +191,8 @@ struct TerminfoTerminal::State {
   // what takes it again.
   std::string reset;
   std::string enter;
+  // Leaving shows the terminal's own screen again (smcup and rmcup).
+  bool ownScreenComesBack = false;
   KeyDecoder decoder;
   const std::chrono::milliseconds escapeDelay = quellmark::escapeDelay(std::getenv("ESCDELAY"));
   std::optional<FrameWriter> writer;
@@ -283,6 +285,7 @@ TerminfoTerminal::TerminfoTerminal(std::string_view windowTitle)
   s.reset =
       rawCapability("Se") + rawCapability("sgr0") + rawCapability("cnorm") + rawCapability("rmcup");
   s.enter = rawCapability("smcup") + rawCapability("enacs") + titleBytes(windowTitle);
+  s.ownScreenComesBack = !rawCapability("smcup").empty() && !rawCapability("rmcup").empty();
   s.crashGuard.emplace(s.output.fd(), s.modesBefore, s.reset);
   tcsetattr(STDOUT_FILENO, TCSANOW, &s.programModes);
   s.decoder = KeyDecoder(terminalKeys(), utf8::localeIsUtf8(), localeUpperHalf());
@@ -318,6 +321,12 @@ void TerminfoTerminal::present(const VideoPage& page, const HardwareCursor& curs
   state_->page = page;
   state_->cursor = cursor;
   state_->draw();
+}
+
+void TerminfoTerminal::presentLast(const VideoPage& page, const HardwareCursor& cursor) {
+  // A frame no one would see, and over a slow line a wait for the shell.
+  if (state_->ownScreenComesBack) return;
+  present(page, cursor);
 }
 
 bool TerminfoTerminal::showsPage() const {

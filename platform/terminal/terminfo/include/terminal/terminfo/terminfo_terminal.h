@@ -33,6 +33,7 @@ class TerminfoTerminal : public Terminal {
   TerminfoTerminal& operator=(const TerminfoTerminal&) = delete;
 
   void present(const VideoPage& page, const HardwareCursor& cursor) override;
+  void presentLast(const VideoPage& page, const HardwareCursor& cursor) override;
   bool showsPage() const override;
   void waitForKeys(std::deque<KeyCode>& queue, const Wait& wait) override;
   bool pollKeys(std::deque<KeyCode>& queue) override;
