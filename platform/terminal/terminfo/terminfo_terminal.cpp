@@ -482,6 +482,10 @@ void TerminfoTerminal::waitForKeys(std::deque<KeyCode>& queue, const Wait& /*wai
 bool TerminfoTerminal::pollKeys(std::deque<KeyCode>& queue) {
   const std::size_t before = queue.size();
   state_->pump(queue, false);
+  // Asked whether a key waits, an Escape already read is one, even within
+  // its delay: typed ahead with the key before it, it must be dropped with
+  // the type-ahead, not answer what comes next.
+  if (state_->decoder.holdsLoneEscape()) state_->decoder.flush(queue);
   return queue.size() > before;
 }
 
