@@ -2,6 +2,7 @@
 // program on it with the printer's paper, tells where the printout went,
 // held until a key where asked, and ends the process as the run ended.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
   // From before the terminal is taken until the printout is handed on, so
   // that no signal (a hang-up's second one) ends the process meanwhile.
   std::optional<SignalWatch> stopSignals(std::in_place);
-  PdfPaper paper(print.target, pdfHelperLocation());
+  const char* home = std::getenv("HOME");
+  PdfPaper paper(print.target, pdfHelperLocation(), home ? home : "");
   NotedPaper notedPaper(paper);
   const TerminalOpener openTerminal = [linear]() -> std::unique_ptr<Terminal> {
     if (linear) return std::make_unique<LinearTerminal>();
