@@ -4,9 +4,10 @@
 # warning fails), its dependencies met without forcing anything, whether or
 # not a quellmark package is installed, and unpacked: the program, its helper
 # and the launcher hardened, no path of the build machine in any file, the
-# program answering --version, its manual page read by man, its desktop
-# entry valid and starting the launcher, the launcher starting the program,
-# which prints with the package's own helper, the AppStream metainfo valid.
+# program answering --version, its manual page read by man, its bash
+# completion there, its desktop entry valid and starting the launcher, the
+# launcher starting the program, which prints with the package's own
+# helper, the AppStream metainfo valid.
 # And the package built again, from a build of its own in another folder,
 # later, in another time zone, locale and umask, is the same bytes.
 # Usage: deb_package_test.sh BUILD_DIRECTORY SOURCE_DIRECTORY MAINTAINER
@@ -171,6 +172,12 @@ for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" EXAMPLES AUTHORS 
   COPYRIGHT "SEE ALSO"; do
   grep -q "^$section\$" "$scratch/man.txt" || fail "the manual page has no $section"
 done
+
+echo "--- the bash completion"
+completion=$root/usr/share/bash-completion/completions/quellmark
+[ -f "$completion" ] || fail "the bash completion is not in the package"
+[ "$(bash --norc --noprofile -c 'source "$0" && complete -p quellmark' "$completion")" = \
+  "complete -F _quellmark quellmark" ] || fail "the packaged completion does not complete quellmark"
 
 echo "--- the desktop entry"
 entry=$root/usr/share/applications/quellmark.desktop
