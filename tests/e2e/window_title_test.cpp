@@ -80,5 +80,17 @@ TEST(WindowTitleWithoutAStack, NoneSet) {
   }
 }
 
+// A line at a time, even on an xterm, no title: the terminal keeps its own.
+TEST(WindowTitleUnderLinear, NoneSet) {
+  Options options;
+  options.arguments = {"--linear"};
+  PtySession session(options);
+  ASSERT_TRUE(session.waitForText("HIT ANY KEY")) << session.screenText();
+  session.sendSignal(SIGTERM);
+  ASSERT_TRUE(session.waitForExit()) << session.screenText();
+  EXPECT_EQ(session.output().find("\x1b]"), std::string::npos);
+  EXPECT_EQ(session.output().find("QUELLMARK 3.20 ("), std::string::npos);
+}
+
 }  // namespace
 }  // namespace quellmark::e2e
