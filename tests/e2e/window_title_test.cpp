@@ -62,7 +62,24 @@ TEST(WindowTitleOnAHangUp, PoppedWhenTheInputGoesAway) {
   ASSERT_NE(session.output().find(kTitle), std::string::npos);
   session.closeInput();
   ASSERT_TRUE(session.waitForExit());
-  EXPECT_GT(session.output().rfind(kPopTitles), session.output().find(kTitle));
+  const std::size_t pop = session.output().rfind(kPopTitles);
+  ASSERT_NE(pop, std::string::npos) << "the terminal's title not given back";
+  EXPECT_GT(pop, session.output().find(kTitle));
+}
+
+// An entry with status line strings of its own sets the title with them.
+TEST(WindowTitleByTheEntrysStrings, TslAndFsl) {
+  Options options;
+  options.term = "alacritty";  // tsl=\E]2; fsl=^G, and the title stack
+  PtySession session(options);
+  ASSERT_TRUE(session.waitForText("HIT ANY KEY"));
+  ASSERT_NE(session.output().find(kTitle), std::string::npos);
+  EXPECT_LT(session.output().find(kPushTitles), session.output().find(kTitle));
+  session.sendSignal(SIGTERM);
+  ASSERT_TRUE(session.waitForExit());
+  const std::size_t pop = session.output().rfind(kPopTitles);
+  ASSERT_NE(pop, std::string::npos) << "the terminal's title not given back";
+  EXPECT_GT(pop, session.output().find(kTitle));
 }
 
 // Entries without a title stack to give the title back, or without a way
