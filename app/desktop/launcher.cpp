@@ -46,7 +46,7 @@ std::optional<std::string> trustedBeside(const std::string& folder, const char* 
   const TrustedProgram program = trustedProgram(folder + name);
   if (!program.path) {
     std::fprintf(stderr, "quellmark-desktop: will not start %s%s: %s\n", folder.c_str(), name,
-                 program.whyNot.c_str());
+                 program.reason().c_str());
   }
   return program.path;
 }

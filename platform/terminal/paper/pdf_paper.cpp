@@ -86,7 +86,7 @@ PdfPaper::PdfPaper(PrintTarget target, std::string helper)
 PrintReport PdfPaper::print(const VideoPage& page, int copies, const StopWatch& stop) {
   asked_ += copies;
   const TrustedProgram helper = trustedProgram(helper_);
-  if (!helper.path) return failed("PDF helper refused: " + helper.whyNot);
+  if (!helper.path) return failed("PDF helper refused: " + helper.reason());
   LinePrinter next = printer_;
   const auto rows = rowsOf(page);
   const auto now = std::time(nullptr);

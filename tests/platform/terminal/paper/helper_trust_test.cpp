@@ -12,9 +12,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <vector>
 
+#include "harness/pty/other_user.h"
 #include "paper_support.h"
 #include "terminal/paper/child_process.h"
+#include "terminal/paper/helper_trust.h"
 #include "terminal/paper/whole_pdf.h"
 
 namespace quellmark {
@@ -109,11 +113,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  return plantedIn(root, folderWithMode(root, "open/build", 0755));
                                },
                                "ROOT/open can be written by others"},
-                      Planting{"InAFolderItsGroupCanWrite",
-                               [](const Folder& root) {
-                                 return plantedIn(root, folderWithMode(root, "group", 0775));
-                               },
-                               "ROOT/group can be written by others"},
                       Planting{"WritableByOthers",
                                [](const Folder& root) {
                                  const std::string helper = plantedIn(root, root.path());
@@ -164,6 +163,70 @@ TEST(HelperTrust, RefusesAHelperAnotherUserOwns) {
   EXPECT_EQ(report.notice,
             "Print failed: PDF helper refused: " + folder + "/pdf belongs to another user");
   EXPECT_FALSE(fs::exists(root / "ran")) << "the planted helper ran";
+}
+
+// Who else can write an entry through its mode and its group: a group
+// whose one member is the owner is the owner alone, whether it holds the
+// owner as its primary group or by listing it.
+TEST(WhoElseCanWrite, AGroupIsNoOneElseOnlyWhereItsOneMemberIsTheOwner) {
+  struct Case {
+    const char* name;
+    mode_t mode;
+    GroupMembers group;
+    std::optional<std::string> who;
+  };
+  const std::vector<Case> cases{
+      {"private group", 0775, {"alice", {"alice"}, {}}, std::nullopt},
+      {"private group that lists its user too",
+       0775,
+       {"alice", {"alice"}, {"alice"}},
+       std::nullopt},
+      {"a group that lists the owner alone", 0770, {"court", {}, {"alice"}}, std::nullopt},
+      {"shared by primary groups", 0775, {"staff", {"alice", "bob"}, {}}, "the group staff"},
+      {"private group that lists another", 0775, {"alice", {"alice"}, {"bob"}}, "the group alice"},
+      {"shared by its list", 0775, {"staff", {}, {"alice", "bob"}}, "the group staff"},
+      {"no member", 0775, {"users", {}, {}}, "the group users"},
+      {"one member, not the owner", 0775, {"bob", {"bob"}, {}}, "the group bob"},
+      {"others, private group", 0757, {"alice", {"alice"}, {}}, "others"},
+      {"others and group", 0777, {"staff", {"alice", "bob"}, {}}, "others"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(whoElseCanWrite(c.mode, "alice", [&c] { return c.group; }), c.who) << c.name;
+  }
+}
+
+TEST(WhoElseCanWrite, LooksNoGroupUpWhereTheGroupCannotWrite) {
+  for (const mode_t mode : {0755, 0700, 0555, 01755}) {
+    EXPECT_EQ(whoElseCanWrite(mode, "alice",
+                              [] {
+                                ADD_FAILURE() << "the group was looked up";
+                                return GroupMembers{};
+                              }),
+              std::nullopt)
+        << std::oct << mode;
+  }
+}
+
+// The system's own groups, made for the test: a folder on the way that a
+// group can write is refused where the group has no member, or one who is
+// not the owner, and the notice names the group.
+TEST(HelperTrust, RefusesAFolderWhoseGroupIsNotTheOwnersAlone) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make groups for the test";
+  const harness::MadeAccount noMember(harness::MadeAccount::Kind::kGroupWithNoMember);
+  const harness::MadeAccount otherUser(harness::MadeAccount::Kind::kUserWithPrivateGroup);
+  for (const harness::MadeAccount* account : {&noMember, &otherUser}) {
+    Folder root;
+    Folder prints;
+    const std::string folder = folderWithMode(root, "build", 0775);
+    ASSERT_EQ(chown(folder.c_str(), 0, account->ids().gid), 0);
+    const std::string helper = plantedIn(root, folder);
+    PdfPaper paper({prints.path(), std::nullopt}, helper);
+    const PrintReport report = paper.print(pageSaying("MAIN MENU"), 1, {});
+    EXPECT_FALSE(report.printed);
+    EXPECT_EQ(*paper.lastFailure(),
+              "PDF helper refused: " + folder + " can be written by the group " + account->name());
+    EXPECT_FALSE(fs::exists(root / "ran")) << "the planted helper ran";
+  }
 }
 
 // Whatever the current folder holds, a relative name is never run: the
