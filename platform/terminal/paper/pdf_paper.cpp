@@ -9,6 +9,7 @@
 #include "terminal/codec/utf8.h"
 #include "terminal/paper/child_process.h"
 #include "terminal/paper/helper_trust.h"
+#include "terminal/paper/notice_fit.h"
 #include "terminal/paper/whole_pdf.h"
 
 namespace quellmark {
@@ -56,28 +57,6 @@ std::string baseName(const std::string& path) {
   return path.substr(path.rfind('/') + 1);
 }
 
-std::string encoded(std::u32string_view characters) {
-  std::string text;
-  for (const char32_t character : characters) utf8::append(text, character);
-  return text;
-}
-
-// The notice within the bottom row: a path at its end loses its middle
-// first, so that the reason before it stays whole.
-std::string fitted(const std::string& notice, const std::string& path) {
-  const std::u32string shown = utf8::decoded(notice);
-  if (shown.size() <= kScreenCols || path.empty() || !notice.ends_with(path)) return notice;
-  const std::size_t pathLength = utf8::decoded(path).size();
-  constexpr std::size_t kGap = 3;  // "..."
-  const std::size_t before = shown.size() - pathLength;
-  if (before + kGap + 2 > kScreenCols) return notice;
-  const std::size_t room = kScreenCols - before - kGap;
-  const std::size_t head = room / 3;
-  const std::u32string_view all(shown);
-  return encoded(all.substr(0, before + head)) + "..." +
-         encoded(all.substr(shown.size() - (room - head)));
-}
-
 }  // namespace
 
 PdfPaper::PdfPaper(PrintTarget target, std::string helper)
@@ -117,9 +96,15 @@ PrintReport PdfPaper::print(const VideoPage& page, int copies, const StopWatch& 
 PrintReport PdfPaper::failed(const std::string& reason) {
   lastFailure_ = reason;
   const std::string notice = "Print failed: " + reason;
-  const std::string& path =
-      file_.path() && notice.ends_with(*file_.path()) ? *file_.path() : file_.folder();
-  return {false, fitted(notice, path)};
+  // The reason names the printout, or else its folder, and that is what
+  // gives way when the row is short.
+  const std::string& path = file_.path() && notice.find(*file_.path()) != std::string::npos
+                                ? *file_.path()
+                                : file_.folder();
+  const std::size_t at = path.empty() ? std::string::npos : notice.rfind(path);
+  if (at == std::string::npos) return {false, notice};
+  return {false, fittedNotice(std::string_view(notice).substr(0, at), path,
+                              std::string_view(notice).substr(at + path.size()))};
 }
 
 }  // namespace quellmark
