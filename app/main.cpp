@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
       linear = true;
     }
   }
-  const HandOver handOver{print.toPrintService, print.destination, print.holdEndLine};
+  const HandOver handOver{print.toPrintService, print.destination};
   warnOfMissingPrintService(handOver);
   // From before the terminal is taken until the printout is handed on, so
   // that no signal (a hang-up's second one) ends the process meanwhile.

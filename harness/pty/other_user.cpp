@@ -110,7 +110,8 @@ std::optional<std::string> whyNotRunnableBy(User user, const std::string& progra
 
 MadeAccount::MadeAccount(Kind kind) : kind_(kind) {
   static int madeSoFar = 0;
-  name_ = "qm-test-" + std::to_string(getpid()) + "-" + std::to_string(++madeSoFar);
+  // Short, as a notice that names it has little room.
+  name_ = "qm" + std::to_string(getpid()) + static_cast<char>('a' + madeSoFar++ % 26);
   if (kind_ == Kind::kUserWithPrivateGroup) {
     runToolUntilDone({"/usr/sbin/useradd", "--system", "--user-group", "--no-create-home",
                       "--shell", "/usr/sbin/nologin", name_});

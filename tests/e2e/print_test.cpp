@@ -209,7 +209,8 @@ TEST(Printing, IntoAFolderThatIsNotWritableBeepsSaysWhyAndGoesOn) {
   ASSERT_TRUE(session.waitForTextAt(12, 27, "2 Create a Worksheet for Court"));
   session.send("\x1b");
   ASSERT_TRUE(endsWithStatus(session, 0));
-  EXPECT_EQ(session.errorOutput(), "") << "nothing was printed";
+  EXPECT_EQ(session.errorOutput(),
+            "quellmark: nothing was printed: Permission denied in " + folder.path() + "\n");
   EXPECT_TRUE(folder.names().empty());
 }
 

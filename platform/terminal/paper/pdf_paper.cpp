@@ -65,7 +65,7 @@ PdfPaper::PdfPaper(PrintTarget target, std::string helper)
 PrintReport PdfPaper::print(const VideoPage& page, int copies, const StopWatch& stop) {
   asked_ += copies;
   const TrustedProgram helper = trustedProgram(helper_);
-  if (!helper.path) return failed("PDF helper refused: " + helper.reason());
+  if (!helper.path) return failed("PDF helper refused: ", helper.refusedEntry, helper.whyNot);
   LinePrinter next = printer_;
   const auto rows = rowsOf(page);
   const auto now = std::time(nullptr);
@@ -94,17 +94,21 @@ PrintReport PdfPaper::print(const VideoPage& page, int copies, const StopWatch& 
 }
 
 PrintReport PdfPaper::failed(const std::string& reason) {
-  lastFailure_ = reason;
-  const std::string notice = "Print failed: " + reason;
   // The reason names the printout, or else its folder, and that is what
   // gives way when the row is short.
-  const std::string& path = file_.path() && notice.find(*file_.path()) != std::string::npos
+  const std::string& path = file_.path() && reason.find(*file_.path()) != std::string::npos
                                 ? *file_.path()
                                 : file_.folder();
-  const std::size_t at = path.empty() ? std::string::npos : notice.rfind(path);
-  if (at == std::string::npos) return {false, notice};
-  return {false, fittedNotice(std::string_view(notice).substr(0, at), path,
-                              std::string_view(notice).substr(at + path.size()))};
+  const std::size_t at = path.empty() ? std::string::npos : reason.rfind(path);
+  if (at == std::string::npos) return failed(reason, "", "");
+  const std::string_view whole(reason);
+  return failed(whole.substr(0, at), path, whole.substr(at + path.size()));
+}
+
+PrintReport PdfPaper::failed(std::string_view before, std::string_view path,
+                             std::string_view after) {
+  lastFailure_ = std::string(before) + std::string(path) + std::string(after);
+  return {false, fittedNotice("Print failed: " + std::string(before), path, after)};
 }
 
 }  // namespace quellmark

@@ -88,7 +88,9 @@ TEST_P(HelperTrust, RunsOnlyAHelperNoOneElseCanHavePut) {
   }
   refusal.replace(0, 4, root.path());
   EXPECT_FALSE(report.printed);
-  EXPECT_EQ(report.notice, "Print failed: PDF helper refused: " + refusal);
+  EXPECT_EQ(paper.lastFailure(), "PDF helper refused: " + refusal);
+  EXPECT_TRUE(report.notice.starts_with("Print failed: PDF helper refused: ")) << report.notice;
+  EXPECT_LE(report.notice.size(), 80u) << report.notice;
   EXPECT_FALSE(fs::exists(root / "ran")) << "the planted helper ran";
   EXPECT_TRUE(fs::is_empty(prints.path()));
 }
@@ -160,8 +162,7 @@ TEST(HelperTrust, RefusesAHelperAnotherUserOwns) {
   PdfPaper paper({prints.path(), std::nullopt}, folder + "/pdf");
   const PrintReport report = paper.print(pageSaying("MAIN MENU"), 1, {});
   EXPECT_FALSE(report.printed);
-  EXPECT_EQ(report.notice,
-            "Print failed: PDF helper refused: " + folder + "/pdf belongs to another user");
+  EXPECT_EQ(paper.lastFailure(), "PDF helper refused: " + folder + "/pdf belongs to another user");
   EXPECT_FALSE(fs::exists(root / "ran")) << "the planted helper ran";
 }
 
