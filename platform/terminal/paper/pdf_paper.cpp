@@ -18,8 +18,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A print waits this long for its PDF at most: the screen waits with it.
-constexpr auto kHelperDeadline = 10s;
+// A print waits this long for its PDF at most, the screen with it: the
+// helper's start, and its work on every sheet of the printout, which it
+// makes anew each time, so that a slower machine still makes the longest.
+constexpr auto kHelperStart = 10s;
+constexpr auto kHelperPerSheet = 2ms;
 
 constexpr const char* kHelperName = "quellmark-pdf";
 
@@ -75,7 +78,7 @@ PrintReport PdfPaper::print(const VideoPage& page, int copies, const StopWatch& 
     return failed("the printout is full, at " + std::to_string(kMostSheets) + " sheets");
   }
   ChildOptions options;
-  options.deadline = kHelperDeadline;
+  options.deadline = kHelperStart + next.sheets() * kHelperPerSheet;
   options.stop = stop;
   const ChildRun run = runChild({*helper.path}, next.stream(), options);
   if (run.status != 0) return failed(helperFailure(run));
