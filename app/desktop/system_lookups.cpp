@@ -11,6 +11,7 @@
 
 #include "system/child_process.h"
 #include "system/file_system.h"
+#include "system/program_search.h"
 
 namespace quellmark::desktop {
 
@@ -27,7 +28,7 @@ std::string variable(const char* name) {
 }
 
 std::optional<std::string> xdgUserDirAnswer() {
-  const auto program = onPath("xdg-user-dir");
+  const auto program = programOnPath("xdg-user-dir");
   if (!program) return std::nullopt;
   const ChildRun run = runChild({*program, "DOCUMENTS"}, "", kXdgUserDirDeadline);
   if (run.status != 0) return std::nullopt;
@@ -45,23 +46,6 @@ std::optional<std::string> fileText(const std::string& path) {
 }
 
 }  // namespace
-
-std::optional<std::string> onPath(const std::string& name) {
-  // Without PATH, the search execvp makes, less the current folder.
-  const std::string fromEnvironment = variable("PATH");
-  std::string_view path = fromEnvironment;
-  if (path.empty()) path = "/usr/local/bin:/usr/bin:/bin";
-  while (true) {
-    const std::size_t end = path.find(':');
-    const std::string_view folder = path.substr(0, end);
-    if (folder.starts_with('/')) {
-      const std::string candidate = std::string(folder) + "/" + name;
-      if (access(candidate.c_str(), X_OK) == 0 && !isFolder(candidate)) return candidate;
-    }
-    if (end == std::string_view::npos) return std::nullopt;
-    path.remove_prefix(end + 1);
-  }
-}
 
 std::string homeFolder() {
   const std::string home = variable("HOME");

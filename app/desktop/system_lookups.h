@@ -9,10 +9,6 @@
 
 namespace quellmark::desktop {
 
-// The executable of this name in PATH's absolute folders: a relative
-// entry, the current folder's among them, is never searched.
-std::optional<std::string> onPath(const std::string& name);
-
 // $HOME where it is an absolute path, else the password database's.
 std::string homeFolder();
 

@@ -150,9 +150,9 @@ TEST(HelperTrust, RefusesAHelperAnotherUserOwns) {
   plantHelper(script, root / "ran");
   const std::string plant =
       "cp '" + script + "' '" + folder + "/pdf' && chmod 755 '" + folder + "/pdf'";
-  const ChildRun planted =
-      runChild({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "sh", "-c", plant},
-               {}, 10s, true);
+  const ChildRun planted = runChild(
+      {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "sh", "-c", plant},
+      {}, 10s);
   ASSERT_EQ(planted.status, 0) << planted.failure << planted.errors;
   fs::permissions(folder, fs::perms(0755));
   struct stat owner {};
