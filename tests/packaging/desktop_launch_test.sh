@@ -111,16 +111,16 @@ printout_holds() { pdftotext -layout "$printout" - 2>/dev/null | grep -q "$1"; }
 
 launch_in() {
   local terminal=$1
-  # xdg-user-dir splits XDG_CONFIG_HOME at blanks: the home has one, not
-  # the configuration's folder.
-  local home="$scratch/$terminal home" config="$scratch/$terminal-config" bin="$scratch/$terminal bin"
-  local documents="$home/Court papers"
+  # Blanks in every name, and two in a row in the documents folder's, which
+  # a reading by the shell would make one.
+  local home="$scratch/$terminal home" config="$scratch/$terminal config" bin="$scratch/$terminal bin"
+  local documents="$home/Court  papers"
   mkdir -p "$documents" "$config" "$bin" "$scratch/$terminal runtime"
   chmod 700 "$scratch/$terminal runtime"
   # What xdg-user-dirs-update writes; Debian's alternative, pointing at the
   # terminal.
   # shellcheck disable=SC2016 # $HOME as the file has it, unexpanded
-  printf 'XDG_DOCUMENTS_DIR="$HOME/Court papers"\n' >"$config/user-dirs.dirs"
+  printf 'XDG_DOCUMENTS_DIR="$HOME/Court  papers"\n' >"$config/user-dirs.dirs"
   ln -s "$(command -v "$terminal")" "$bin/x-terminal-emulator"
   local environment=(env -i DISPLAY="$display" HOME="$home" XDG_CONFIG_HOME="$config"
     XDG_RUNTIME_DIR="$scratch/$terminal runtime" PATH="$bin:$prefix/bin:/usr/bin:/bin"
