@@ -81,7 +81,8 @@ int openTerminal(const std::string& folder) {
     if (!ascii.path) {
       say(heard, "no terminal can take the path " + *launcher + ": " +
                      std::string(terminal->known->name) +
-                     " takes only ASCII there, and a link with an ASCII name cannot be made (" +
+                     " takes only a path in ASCII, and no link to it with an ASCII name can be "
+                     "made (" +
                      ascii.whyNot + ")");
       return 1;
     }
