@@ -19,6 +19,7 @@
 #include "app/desktop/terminal_choice.h"
 #include "app/end_hold.h"
 #include "ascii_path.h"
+#include "identity/program_identity.h"
 #include "system/child_process.h"
 #include "system/trusted_program.h"
 #include "system_lookups.h"
@@ -88,7 +89,7 @@ int openTerminal(const std::string& folder) {
     }
     launcher = ascii.path;
   }
-  return execute(heard, terminalCommand(terminal->path, terminal->known,
+  return execute(heard, terminalCommand(terminal->path, terminal->known, kWindowTitle,
                                         {*launcher, std::string(kInTerminal)}));
 }
 
