@@ -21,10 +21,13 @@ namespace {
 
 using namespace harness;
 
-// A transcript: lines told by the program, and lines typed ("> " first).
+// A transcript: lines told by the program, lines typed ("> " first), and
+// the program's echo of a typed figure ("= " first), told only where the
+// terminal does not echo the line itself.
 struct Step {
   bool typed;
   std::string text;
+  bool echo = false;
 };
 
 std::vector<Step> transcript(const std::string& name) {
@@ -34,7 +37,9 @@ std::vector<Step> transcript(const std::string& name) {
   for (std::string line; std::getline(file, line);) {
     if (line.starts_with('#')) continue;
     const bool typed = line.starts_with('>');
-    steps.push_back({typed, typed ? line.substr(std::min<std::size_t>(line.size(), 2)) : line});
+    const bool echo = line.starts_with("= ");
+    const std::size_t mark = typed || echo ? std::min<std::size_t>(line.size(), 2) : 0;
+    steps.push_back({typed, line.substr(mark), echo});
   }
   return steps;
 }
@@ -104,8 +109,8 @@ TEST_P(Transcript, TellsWhatTheScreensShowLineForLine) {
             << withoutCarriageReturns(session.output());
         session.send(step.text + "\r");
       }
-      // The terminal echoes what is typed.
-      soFar += step.text + "\n";
+      // The terminal echoes what is typed, and the program does not again.
+      if (!step.echo) soFar += step.text + "\n";
     }
     const auto exit = session.waitForExit();
     ASSERT_TRUE(exit.has_value());
@@ -136,7 +141,7 @@ TEST_P(Transcript, TellsWhatTheScreensShowLineForLine) {
 std::vector<Run> everyRun() {
   std::vector<Run> runs;
   for (const char* name : {"quick-calculation-schedule", "quick-calculation-full-analysis",
-                           "worksheet", "help-screens"}) {
+                           "worksheet", "help-screens", "corrections-and-refusals"}) {
     for (const Channel channel : {Channel::kPipeUtf8, Channel::kPipeC, Channel::kDumbTerminal}) {
       runs.push_back({name, channel});
     }
@@ -251,7 +256,7 @@ TEST(LinearMode, AHangUpKeepsThePrintoutAndSaysWhereItIs) {
       << session.errorOutput();
 }
 
-TEST(LinearMode, TheEndOfInputEndsAsAHangUp) {
+TEST(LinearMode, TheEndOfInputEndsAsAHangUpAndSaysSo) {
   Options options;
   options.arguments = {"--linear"};
   options.stdinText = "\n";
@@ -260,7 +265,7 @@ TEST(LinearMode, TheEndOfInputEndsAsAHangUp) {
   const auto exit = session.waitForExit();
   ASSERT_TRUE(exit.has_value());
   EXPECT_EQ(exit->code, 3);
-  EXPECT_EQ(session.errorOutput(), "quellmark: the terminal has gone away\n");
+  EXPECT_EQ(session.errorOutput(), "quellmark: the input ended\n");
   // The last wait was told, the main menu.
   EXPECT_NE(session.pipedOutput().find("1 Quick Calculation Screen (highlighted;"),
             std::string::npos);
