@@ -124,8 +124,9 @@ void scanf(NumberFormat, double* quantity) {
         input().used += scan.end;
         return;
       case EntryScan::Kind::kRefused:
-        refuseRestOfLine(refusalReason(std::string_view(input().line)
-                                           .substr(input().used + scan.begin, scan.end - scan.begin)));
+        refuseRestOfLine(
+            refusalReason(std::string_view(input().line)
+                              .substr(input().used + scan.begin, scan.end - scan.begin)));
         break;
     }
   }

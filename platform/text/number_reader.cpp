@@ -78,7 +78,8 @@ std::string refusalReason(std::string_view entry) {
   if (std::count(entry.begin(), entry.end(), ',') == 1) {
     std::string pointed = shown;
     pointed[pointed.find(',')] = '.';
-    if (parseNumber(pointed)) return "cents follow a point, not a comma, " + pointed + " for " + shown;
+    if (parseNumber(pointed))
+      return "cents follow a point, not a comma, " + pointed + " for " + shown;
   }
   if (entry.starts_with('$') && parseNumber(entry.substr(1))) {
     return "a figure is written without the dollar sign, " + shown.substr(1) + " for " + shown;

@@ -107,8 +107,14 @@ void showHelp(std::string_view help) {
 // screen.
 Wait fieldWait(const WIFLD& field, const FieldEditor& editor, int labelTop) {
   const ScreenRect& in = field.wn->interior;
-  return {Wait::Kind::kField, in.top + field.row, in.left + field.col,
-          in.left + cellsColumn(field), editor.width, in.top + labelTop, in.left, in.right + 1};
+  return {Wait::Kind::kField,
+          in.top + field.row,
+          in.left + field.col,
+          in.left + cellsColumn(field),
+          editor.width,
+          in.top + labelTop,
+          in.left,
+          in.right + 1};
 }
 
 // A key the field refuses is either a character it takes, typed into a full

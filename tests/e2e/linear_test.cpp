@@ -267,8 +267,68 @@ TEST(LinearMode, TheEndOfInputEndsAsAHangUpAndSaysSo) {
   EXPECT_EQ(exit->code, 3);
   EXPECT_EQ(session.errorOutput(), "quellmark: the input ended\n");
   // The last wait was told, the main menu.
-  EXPECT_NE(session.pipedOutput().find("1 Quick Calculation Screen (highlighted;"),
+  EXPECT_NE(session.pipedOutput().find("1 Quick Calculation Screen (highlighted)"),
             std::string::npos);
+}
+
+}  // namespace
+}  // namespace quellmark::e2e
+
+namespace quellmark::e2e {
+namespace {
+
+using namespace harness;
+
+// The told output holds no escape or control byte even where the printout's
+// name, which the print's notice tells, holds ESC and BEL.
+TEST(LinearNoEscape, APrintoutNamedWithEscapeAndBellIsToldWithoutThem) {
+  Folder folder;
+  Options options;
+  const std::string name = folder.path() + "/court\x1b[31mred\x07";
+  options.arguments = {"--linear", "--print-to", name};
+  options.stdinText = "/print\n";
+  options.stdoutIsTerminal = false;
+  PtySession session(options);
+  ASSERT_TRUE(session.waitForExit().has_value());
+  const std::string told = session.pipedOutput();
+  ASSERT_NE(told.find("court?[31mred?"), std::string::npos) << told;
+  EXPECT_EQ(told.find('\x1b'), std::string::npos);
+  EXPECT_EQ(told.find('\x07'), std::string::npos);
+}
+
+TEST(LinearPrint, PrintAtTheLeaveQuestionPrintsAndAsksAgain) {
+  Folder folder;
+  Options options;
+  options.arguments = {"--linear", "--print-to", folder.path()};
+  options.stdinText = "\n/esc\n/print\nn\n/esc\nmore\x10\ny\n";
+  options.stdoutIsTerminal = false;
+  PtySession session(options);
+  const auto exit = session.waitForExit();
+  ASSERT_TRUE(exit.has_value());
+  EXPECT_EQ(exit->code, 0) << session.errorOutput();
+  EXPECT_EQ(folder.names().size(), 1u) << "two prints, one printout";
+  const std::string told = session.pipedOutput();
+  const std::string asked = "leave? (y/n)\n";
+  const std::size_t first = told.find(asked);
+  ASSERT_NE(first, std::string::npos) << told;
+  // The print's notice, the question again; n keeps the main menu.
+  const std::string after = told.substr(first + asked.size());
+  EXPECT_TRUE(after.starts_with("Printed screen 1 to ")) << after;
+  EXPECT_NE(after.find(asked + "1 Quick Calculation Screen (highlighted)\n"), std::string::npos)
+      << after;
+  EXPECT_NE(after.find("Printed screen 2 to "), std::string::npos) << "Ctrl-P in an answer";
+}
+
+TEST(LinearPrint, ACtrlPInAWordThatIsNonePrintsAllTheSame) {
+  Folder folder;
+  Options options;
+  options.arguments = {"--linear", "--print-to", folder.path()};
+  options.stdinText = "/x\x10\n";
+  options.stdoutIsTerminal = false;
+  PtySession session(options);
+  ASSERT_TRUE(session.waitForExit().has_value());
+  EXPECT_EQ(folder.names().size(), 1u);
+  EXPECT_NE(session.pipedOutput().find("(not understood"), std::string::npos);
 }
 
 }  // namespace

@@ -199,7 +199,8 @@ bool LinearTerminal::State::giveFieldBack(std::deque<KeyCode>& queue, const Wait
   const std::vector<KeyCode> emptying = linear::keysEmptyingField(wait.width);
   queue.insert(queue.end(), emptying.begin(), emptying.end());
   for (const char ch : *before) {
-    if (const auto key = keys::keyForCharacter(static_cast<unsigned char>(ch))) queue.push_back(*key);
+    if (const auto key = keys::keyForCharacter(static_cast<unsigned char>(ch)))
+      queue.push_back(*key);
   }
   return true;
 }

@@ -39,14 +39,14 @@ Prompt promptFor(const VideoPage& page, const HardwareCursor& cursor, const Wait
       const int end = wait.cells + wait.width;
       const std::string content = toldText(page, wait.row, wait.cells, end);
       return {wait.row, wait.from, end,
-              joined(fieldLabel(page, wait), "\"" + content + "\", up to " +
-                                                 std::to_string(wait.width) + " characters"),
+              joined(fieldLabel(page, wait),
+                     "\"" + content + "\", up to " + std::to_string(wait.width) + " characters"),
               "(a line is the new text, an empty line keeps it, /clear empties it)"};
     }
     case Wait::Kind::kMenu: {
       const int end = wait.from + wait.width;
-      return {wait.row, wait.from, end, toldText(page, wait.row, wait.from, end),
-              "(highlighted; Enter chooses it, or type an item's first character)"};
+      return {wait.row, wait.from, end, toldText(page, wait.row, wait.from, end) + " (highlighted)",
+              "(Enter chooses the highlighted item, or type an item's first character)"};
     }
     case Wait::Kind::kKey:
     case Wait::Kind::kLine:
@@ -111,13 +111,29 @@ std::vector<std::string> PageTeller::atWait(const VideoPage& page, const Hardwar
   };
   bool told = false;
   if (wait.kind == Wait::Kind::kMenu) {
-    // A menu's highlighted item is told where it stands among the others.
-    for (std::size_t i = 0; i < places.size() && !told; ++i) {
-      if (tellsOf(places[i])) {
-        lines[events + i] = promptLine;
+    // A menu's items, the rows that start in the highlighted item's column,
+    // are told on one line where they stand, the words after them.
+    std::vector<std::string> menuLines(lines.begin(), lines.begin() + events);
+    std::optional<std::size_t> items;
+    std::size_t promptAt = 0;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      const bool highlighted = tellsOf(places[i]);
+      const std::string& line = highlighted ? prompt.text : lines[events + i];
+      if (places[i].from != wait.from) {
+        menuLines.push_back(line);
+      } else if (items) {
+        menuLines[*items] += "; " + line;
+      } else {
+        items = menuLines.size();
+        menuLines.push_back(line);
+      }
+      if (highlighted) {
         told = true;
+        promptAt = places[i].from == wait.from ? *items : menuLines.size() - 1;
       }
     }
+    if (told && words) menuLines[promptAt] += " " + prompt.words;
+    lines = std::move(menuLines);
   } else if (!places.empty() && tellsOf(places.back())) {
     // Where what changed last is part of what the prompt tells, the prompt
     // tells it: not twice in a row.

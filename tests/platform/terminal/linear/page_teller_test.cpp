@@ -51,8 +51,7 @@ TEST(PageTeller, TellsWhatChangedThenThePromptOnce) {
   Wait nextPage = line;
   nextPage.page = 1;
   put(page, 6, 9, "Next.... $ ");
-  EXPECT_EQ(teller.atWait(page, at(6, 20), nextPage),
-            (Lines{"Next $ (a figure, then Enter)"}));
+  EXPECT_EQ(teller.atWait(page, at(6, 20), nextPage), (Lines{"Next $ (a figure, then Enter)"}));
 }
 
 TEST(PageTeller, AKeyWaitWithTheCursorParkedTellsWhatItTakes) {
@@ -78,23 +77,26 @@ TEST(PageTeller, RefusalsToldOnceABurstWithTheirReasonThenTheQuestionAgain) {
   EXPECT_EQ(teller.atWait(page, at(5, 9), line), (Lines{"(refused)"}));
 }
 
-TEST(PageTeller, AMenuTellsItsHighlightedItemInWordsWhereItStands) {
+TEST(PageTeller, AMenuTellsItsItemsOnOneLineTheHighlightedOneMarked) {
   PageTeller teller;
   VideoPage page{};
   frame(page, 3, 14, 21, 66, 0x0E);
+  put(page, 4, 34, "M E N U", 0x0E);
   put(page, 10, 27, "1 Quick Calculation Screen     ", 0x68);
   put(page, 12, 27, "2 Create a Worksheet for Court ", 0x0E);
   put(page, 18, 28, "Press: <ESC> to EXIT PROGRAM  ", 0x0E);
   const Wait first{Wait::Kind::kMenu, 10, 27, 0, 31};
-  const std::string words = " (highlighted; Enter chooses it, or type an item's first character)";
   EXPECT_EQ(teller.atWait(page, kParked, first),
-            (Lines{"1 Quick Calculation Screen" + words, "2 Create a Worksheet for Court",
+            (Lines{"M E N U",
+                   "1 Quick Calculation Screen (highlighted); 2 Create a Worksheet for Court "
+                   "(Enter chooses the highlighted item, or type an item's first character)",
                    "Press: <ESC> to EXIT PROGRAM"}));
   // The highlight moves: only its colours change, and the prompt tells it.
   put(page, 10, 27, "1 Quick Calculation Screen     ", 0x0E);
   put(page, 12, 27, "2 Create a Worksheet for Court ", 0x68);
   const Wait second{Wait::Kind::kMenu, 12, 27, 0, 31};
-  EXPECT_EQ(teller.atWait(page, kParked, second), (Lines{"2 Create a Worksheet for Court"}));
+  EXPECT_EQ(teller.atWait(page, kParked, second),
+            (Lines{"2 Create a Worksheet for Court (highlighted)"}));
 }
 
 TEST(PageTeller, AFieldIsToldWithItsWholeLabelItsTextAndItsWidth) {

@@ -72,10 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {key('6'), key('0'), key('.'), key('5'), keys::kEnter}},
         LineCase{"EmptyLineIsEnter", "", WaitKind::kField, Kind::kKeys, {keys::kEnter}},
         LineCase{"EmptyLineIsEnterAtAMenu", "", WaitKind::kMenu, Kind::kKeys, {keys::kEnter}},
-        LineCase{"AFieldsLineIsItsNewText",
-                 "Del",
-                 WaitKind::kField,
-                 Kind::kKeys,
+        LineCase{"AFieldsLineIsItsNewText", "Del", WaitKind::kField, Kind::kKeys,
                  intoField({key('D'), key('e'), key('l')})},
         LineCase{"ClearEmptiesAFieldAndStaysInIt",
                  "/clear",
@@ -89,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                  WaitKind::kMenu,
                  Kind::kKeys,
                  {key('2'), keys::kEnter}},
-        LineCase{"AWordAloneAtAMenuIsItsKeyAlone", "/down", WaitKind::kMenu, Kind::kKeys,
-                 {keys::kDown}},
+        LineCase{
+            "AWordAloneAtAMenuIsItsKeyAlone", "/down", WaitKind::kMenu, Kind::kKeys, {keys::kDown}},
         LineCase{"WordCaseBlind", "/PgDn", WaitKind::kKey, Kind::kKeys, {keys::kPageDown}},
         LineCase{"WordInALineWait", "/up", WaitKind::kLine, Kind::kKeys, {keys::kUp}},
         LineCase{"FunctionKeys", "/f12", WaitKind::kField, Kind::kKeys, {keys::kF12}},
@@ -98,11 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Backtab", "/backtab", WaitKind::kField, Kind::kKeys, {keys::kShiftTab}},
         LineCase{"WordOnlyAsTheWholeLine", "/up 3", WaitKind::kLine, Kind::kNotUnderstood, {}},
         LineCase{"UnknownWord", "/quit", WaitKind::kKey, Kind::kNotUnderstood, {}},
-        LineCase{"DoubleSlashTypesASlash",
-                 "//",
-                 WaitKind::kLine,
-                 Kind::kKeys,
-                 {key('/'), keys::kEnter}},
+        LineCase{
+            "DoubleSlashTypesASlash", "//", WaitKind::kLine, Kind::kKeys, {key('/'), keys::kEnter}},
         LineCase{"DoubleSlashBeforeText", "//up", WaitKind::kKey, Kind::kKeys, {key('/')}, true},
         LineCase{"EscapeAsksAtAMenu", "/esc", WaitKind::kMenu, Kind::kLeave, {}},
         LineCase{"EscapeAsksInAField", "/ESC", WaitKind::kField, Kind::kLeave, {}},
@@ -120,11 +114,16 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"CtrlPAtOneKey", "\x10yes", WaitKind::kKey, Kind::kKeys, {key('y')}, true, 1},
         // A line that is a word but for its Ctrl-P prints all the same.
         LineCase{"CtrlPInAWord", "/print\x10", WaitKind::kMenu, Kind::kKeys, {}, false, 2},
-        LineCase{"CtrlPInAWordThatIsNone", "/x\x10", WaitKind::kMenu, Kind::kNotUnderstood, {},
-                 false, 1},
+        LineCase{"CtrlPInAWordThatIsNone",
+                 "/x\x10",
+                 WaitKind::kMenu,
+                 Kind::kNotUnderstood,
+                 {},
+                 false,
+                 1},
         LineCase{"Again", "/again", WaitKind::kLine, Kind::kAgain, {}},
-        LineCase{"ALeadingBlankMakesText", " /help", WaitKind::kKey, Kind::kKeys, {keys::kSpace},
-                 true},
+        LineCase{
+            "ALeadingBlankMakesText", " /help", WaitKind::kKey, Kind::kKeys, {keys::kSpace}, true},
         LineCase{"HelpWithBlanksAfter", "/help  ", WaitKind::kMenu, Kind::kHelp, {}},
         // An arrow key pressed in the line, or a lone Escape, is no key: one
         // stray byte must not leave a menu or drop the form.
@@ -147,8 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TypedLine, CharactersBeyondAsciiAsTheirCodePage437Keys) {
   // é is byte 0x82 of code page 437.
-  EXPECT_EQ(readTypedLine("\xC3\xA9", Wait{}, true).keys,
-            (std::vector<KeyCode>{KeyCode{0x82}}));
+  EXPECT_EQ(readTypedLine("\xC3\xA9", Wait{}, true).keys, (std::vector<KeyCode>{KeyCode{0x82}}));
   // Bytes that are not UTF-8 type nothing.
   EXPECT_EQ(readTypedLine("\xFF", Wait{}, true).kind, Kind::kNotUnderstood);
 }
