@@ -80,8 +80,9 @@ TypedLine ofWord(std::string_view line, const Wait& wait) {
   return {TypedLine::Kind::kNotUnderstood, {}};
 }
 
-// The keys that the text types: printable characters and Tab.
-std::vector<KeyCode> keysOfText(std::string_view text, bool utf8) {
+// The keys that the text types: printable characters, and Tab where the
+// wait takes more than a field's text (Tab would end a field mid-line).
+std::vector<KeyCode> keysOfText(std::string_view text, bool tabs, bool utf8) {
   KeyDecoder decoder({}, utf8);
   std::deque<KeyCode> decoded;
   decoder.feed(text, decoded);
@@ -90,7 +91,7 @@ std::vector<KeyCode> keysOfText(std::string_view text, bool utf8) {
   for (const KeyCode key : decoded) {
     const unsigned char ch = keys::characterOf(key);
     const bool printable = (ch >= 0x20 && ch != 0x7F);
-    if (printable || key == keys::kTab) typed.push_back(key);
+    if (printable || (tabs && key == keys::kTab)) typed.push_back(key);
   }
   return typed;
 }
@@ -98,7 +99,7 @@ std::vector<KeyCode> keysOfText(std::string_view text, bool utf8) {
 // The keys of a line of text, as the wait takes it.
 TypedLine ofText(std::string_view text, const Wait& wait, bool utf8) {
   if (text.empty()) return {TypedLine::Kind::kKeys, {keys::kEnter}};
-  const std::vector<KeyCode> typed = keysOfText(text, utf8);
+  const std::vector<KeyCode> typed = keysOfText(text, wait.kind != Wait::Kind::kField, utf8);
   if (typed.empty()) return {TypedLine::Kind::kNotUnderstood, {}};
   TypedLine answer{TypedLine::Kind::kKeys, {}};
   switch (wait.kind) {

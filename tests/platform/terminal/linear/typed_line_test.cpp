@@ -141,7 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "a\tb",
                  WaitKind::kLine,
                  Kind::kKeys,
-                 {key('a'), keys::kTab, key('b'), keys::kEnter}}),
+                 {key('a'), keys::kTab, key('b'), keys::kEnter}},
+        // In a field a Tab would end it mid-line and type the rest into the
+        // next one.
+        LineCase{"NoTabInAField", "a\tb", WaitKind::kField, Kind::kKeys,
+                 intoField({key('a'), key('b')})}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(TypedLine, CharactersBeyondAsciiAsTheirCodePage437Keys) {
