@@ -1,8 +1,10 @@
 // The linear mode end to end: transcripts written by hand from the screens'
 // rules, typed through a pipe and through a pseudo-terminal of type dumb,
 // which starts the mode by itself; its output holds no escape or control
-// character; a print holds the page Ctrl-P prints on the full screen; the
-// end of input ends as a hang-up does, the printout kept.
+// character, even where a printout's name holds them; a print holds the
+// page Ctrl-P prints on the full screen, and a Ctrl-P prints in any line,
+// at the leave question too; the end of input ends as a hang-up does and
+// says so, the printout kept.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "folder.h"
@@ -279,16 +282,21 @@ namespace {
 
 using namespace harness;
 
+// The linear mode through a pipe, its prints going to the path, the text
+// typed.
+Options printingThroughAPipe(const std::string& printTo, std::string typed) {
+  Options options;
+  options.arguments = {"--linear", "--print-to", printTo};
+  options.stdinText = std::move(typed);
+  options.stdoutIsTerminal = false;
+  return options;
+}
+
 // The told output holds no escape or control byte even where the printout's
 // name, which the print's notice tells, holds ESC and BEL.
 TEST(LinearNoEscape, APrintoutNamedWithEscapeAndBellIsToldWithoutThem) {
   Folder folder;
-  Options options;
-  const std::string name = folder.path() + "/court\x1b[31mred\x07";
-  options.arguments = {"--linear", "--print-to", name};
-  options.stdinText = "/print\n";
-  options.stdoutIsTerminal = false;
-  PtySession session(options);
+  PtySession session(printingThroughAPipe(folder.path() + "/court\x1b[31mred\x07", "/print\n"));
   ASSERT_TRUE(session.waitForExit().has_value());
   const std::string told = session.pipedOutput();
   ASSERT_NE(told.find("court?[31mred?"), std::string::npos) << told;
@@ -298,11 +306,7 @@ TEST(LinearNoEscape, APrintoutNamedWithEscapeAndBellIsToldWithoutThem) {
 
 TEST(LinearPrint, PrintAtTheLeaveQuestionPrintsAndAsksAgain) {
   Folder folder;
-  Options options;
-  options.arguments = {"--linear", "--print-to", folder.path()};
-  options.stdinText = "\n/esc\n/print\nn\n/esc\nmore\x10\ny\n";
-  options.stdoutIsTerminal = false;
-  PtySession session(options);
+  PtySession session(printingThroughAPipe(folder.path(), "\n/esc\n/print\nn\n/esc\nmore\x10\ny\n"));
   const auto exit = session.waitForExit();
   ASSERT_TRUE(exit.has_value());
   EXPECT_EQ(exit->code, 0) << session.errorOutput();
@@ -321,11 +325,7 @@ TEST(LinearPrint, PrintAtTheLeaveQuestionPrintsAndAsksAgain) {
 
 TEST(LinearPrint, ACtrlPInAWordThatIsNonePrintsAllTheSame) {
   Folder folder;
-  Options options;
-  options.arguments = {"--linear", "--print-to", folder.path()};
-  options.stdinText = "/x\x10\n";
-  options.stdoutIsTerminal = false;
-  PtySession session(options);
+  PtySession session(printingThroughAPipe(folder.path(), "/x\x10\n"));
   ASSERT_TRUE(session.waitForExit().has_value());
   EXPECT_EQ(folder.names().size(), 1u);
   EXPECT_NE(session.pipedOutput().find("(not understood"), std::string::npos);
