@@ -50,6 +50,10 @@ void Pc::showPage() {
   terminal_.present(video, cursor);
 }
 
+void Pc::showLastPage() {
+  terminal_.presentLast(video, cursor);
+}
+
 bool Pc::keyWaiting() {
   if (keyboard_.empty()) {
     std::deque<KeyCode> delivered;

@@ -30,8 +30,8 @@ class Pc {
   // What the next key read waits for; after it, a read waits for one key
   // again unless told otherwise.
   void expect(const Wait& wait) { nextWait_ = wait; }
-  // Shows the page as it stands, as when the program ends.
-  void showPage();
+  // Shows the page the program ends on, where the terminal keeps it.
+  void showLastPage();
   // Reports a waiting key without blocking.
   bool keyWaiting();
   // Drops every key already typed ahead.
@@ -46,6 +46,8 @@ class Pc {
   void pauseTicks(double fraction);
 
  private:
+  // Shows the page as it stands.
+  void showPage();
   // Moves the keys a terminal delivered into the keyboard queue, printing
   // the page at each print-screen key as the PC's own interrupt did: before
   // the keys behind it act, and without the program ever seeing it. While

@@ -17,6 +17,11 @@ class Terminal {
 
   // Brings the view up to date with the page and the cursor.
   virtual void present(const VideoPage& page, const HardwareCursor& cursor) = 0;
+  // The page the program ends on. A terminal that shows its own screen
+  // again once it is given back need not draw it.
+  virtual void presentLast(const VideoPage& page, const HardwareCursor& cursor) {
+    present(page, cursor);
+  }
   // False while the view cannot show the page (a terminal too small for
   // it shows a message instead).
   virtual bool showsPage() const = 0;
