@@ -31,10 +31,15 @@ KeyCode Pc::readKey() {
   // the print's notice now shown.
   while (keyboard_.empty()) {
     showPage();
+    Wait wait = nextWait_;
+    wait.page = page_;
+    wait.refusal = std::exchange(refusal_, {});
     std::deque<KeyCode> delivered;
-    terminal_.waitForKeys(delivered, nextWait_);
+    terminal_.waitForKeys(delivered, wait);
     take(delivered);
   }
+  // A refusal is of what was typed before this key.
+  refusal_.clear();
   nextWait_ = {};
   const KeyCode key = keyboard_.front();
   keyboard_.pop_front();
@@ -99,6 +104,11 @@ void Pc::discardTypeAhead() {
 
 void Pc::beep() {
   terminal_.beep();
+}
+
+void Pc::refuse(std::string reason) {
+  beep();
+  refusal_ = std::move(reason);
 }
 
 void Pc::pauseTicks(double fraction) {
