@@ -16,7 +16,7 @@
 #include "app/program_run.h"
 #include "identity/program_identity.h"
 #include "package_maintainer.h"
-#include "terminal/paper/print_service.h"
+#include "paper/print_service.h"
 #include "text/printable.h"
 
 namespace quellmark {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "terminal/paper/print_file.h"
+#include "paper/print_file.h"
 
 namespace quellmark {
 

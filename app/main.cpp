@@ -9,10 +9,10 @@
 #include "app/printout/printout_ending.h"
 #include "app/program_run.h"
 #include "command_line.h"
+#include "paper/pdf_helper_location.h"
+#include "paper/pdf_paper.h"
 #include "terminal/io/terminal_signals.h"
 #include "terminal/linear/linear_terminal.h"
-#include "terminal/paper/pdf_helper_location.h"
-#include "terminal/paper/pdf_paper.h"
 #include "terminal/terminfo/terminfo_terminal.h"
 #include "text/printable.h"
 

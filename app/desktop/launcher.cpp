@@ -16,9 +16,9 @@
 #include "app/desktop/documents_folder.h"
 #include "app/desktop/terminal_choice.h"
 #include "app/end_hold.h"
+#include "system/child_process.h"
+#include "system/trusted_program.h"
 #include "system_lookups.h"
-#include "terminal/paper/child_process.h"
-#include "terminal/paper/helper_trust.h"
 
 namespace quellmark::desktop {
 

@@ -1,7 +1,6 @@
 #include "system_lookups.h"
 
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -10,7 +9,8 @@
 #include <sstream>
 #include <string_view>
 
-#include "terminal/paper/child_process.h"
+#include "system/child_process.h"
+#include "system/file_system.h"
 
 namespace quellmark::desktop {
 
@@ -42,11 +42,6 @@ std::optional<std::string> fileText(const std::string& path) {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-bool isFolder(const std::string& path) {
-  struct stat status {};
-  return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 }  // namespace

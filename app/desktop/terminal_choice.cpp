@@ -2,23 +2,10 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
-
+#include "system/file_system.h"
 #include "system_lookups.h"
 
 namespace quellmark::desktop {
-
-namespace {
-
-std::optional<std::string> realPath(const std::string& path) {
-  char* real = realpath(path.c_str(), nullptr);
-  if (!real) return std::nullopt;
-  std::string resolved(real);
-  std::free(real);
-  return resolved;
-}
-
-}  // namespace
 
 std::optional<Terminal> chosenTerminal() {
   if (const auto alternative = onPath("x-terminal-emulator")) {

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "terminal/paper/print_service.h"
+#include "paper/print_service.h"
 #include "text/printable.h"
 
 namespace quellmark {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "terminal/codec/cp437.h"
-#include "terminal/codec/utf8.h"
+#include "text/utf8.h"
 
 namespace quellmark::harness {
 

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "terminal/codec/utf8.h"
-#include "terminal/paper/child_process.h"
-#include "terminal/paper/line_printer.h"
+#include "paper/line_printer.h"
+#include "system/child_process.h"
+#include "text/utf8.h"
 
 namespace quellmark::harness {
 

@@ -21,7 +21,7 @@
 #include <thread>
 
 #include "harness/pty/repeat_expander.h"
-#include "terminal/codec/utf8.h"
+#include "text/utf8.h"
 
 namespace quellmark::harness {
 

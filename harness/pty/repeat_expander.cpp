@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "terminal/codec/utf8.h"
+#include "text/utf8.h"
 
 namespace quellmark::harness {
 

@@ -14,9 +14,9 @@
 
 #include "app/printout/printout_ending.h"
 #include "app/program_run.h"
+#include "paper/pdf_paper.h"
 #include "terminal/interface/bios_keys.h"
 #include "terminal/io/terminal_signals.h"
-#include "terminal/paper/pdf_paper.h"
 #include "terminal/terminfo/terminfo_terminal.h"
 
 namespace {

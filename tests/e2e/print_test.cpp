@@ -20,9 +20,9 @@
 #include "folder.h"
 #include "harness/printout/printout.h"
 #include "harness/pty/pty_session.h"
+#include "paper/line_printer.h"
 #include "print_support.h"
-#include "terminal/paper/child_process.h"
-#include "terminal/paper/line_printer.h"
+#include "system/child_process.h"
 #include "waiting_places.h"
 
 namespace quellmark::e2e {

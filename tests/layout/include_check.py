@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Fails on an include that gets round the layers' include roots, and on a
-library's header outside the code that owns the library.
+library's header outside the code that owns it.
 
 A layer's public headers sit under its include root, D/include/<layer>/, and
 the state the machine alone sees under D/internal/<layer>/internal/; they
@@ -22,14 +22,18 @@ SOURCES = ("*.h", "*.hpp", "*.c", "*.cc", "*.cpp", "*.in")
 INCLUDE = re.compile(r'^\s*#\s*include\s*(.*?)\s*(?://.*|/\*.*)?$')
 NAMED = re.compile(r'^([<"])([^>"]+)[>"]$')
 
-# Library headers, each with the only places that may include it.
+# Headers, a library's or our own, each with the only places that may
+# include it.
 OWNERS = [
     (("curses.h", "ncurses.h", "term.h", "ncurses/*", "ncursesw/*"),
      ("platform/terminal/terminfo/*", "harness/pty/*"),
      "curses belongs to the terminfo presenter and the pseudo-terminal harness"),
     (("cairo*.h", "cairo/*", "fontconfig/*"),
-     ("platform/terminal/paper/pdf_helper.cpp",),
+     ("platform/paper/pdf_helper.cpp",),
      "cairo and fontconfig belong to the PDF helper"),
+    (("spawn.h", "sys/wait.h"),
+     ("platform/system/*", "harness/*", "tests/*"),
+     "processes are started and waited for by the system layer"),
     (("vterm.h", "vterm_*.h"),
      ("harness/pty/*",),
      "libvterm belongs to the pseudo-terminal harness"),
@@ -61,12 +65,11 @@ def problem(path, target, files=None, rooted=None):
         return "an absolute path gets round the include roots"
     if ".." in name.split("/"):
         return "'..' gets round the include roots"
-    if match.group(1) == "<":
-        for headers, owners, why in OWNERS:
-            if any(fnmatch.fnmatch(name, h) for h in headers) and not any(
-                    fnmatch.fnmatch(path, o) for o in owners):
-                return why
-    elif files is not None:
+    for headers, owners, why in OWNERS:
+        if any(fnmatch.fnmatch(name, h) for h in headers) and not any(
+                fnmatch.fnmatch(path, o) for o in owners):
+            return why
+    if match.group(1) == '"' and files is not None:
         if "/" not in name:
             beside = os.path.join(os.path.dirname(path), name)
             if beside not in files and beside + ".in" not in files:

@@ -8,7 +8,7 @@
 
 #include "terminal/codec/cp437.h"
 #include "terminal/codec/room_request.h"
-#include "terminal/codec/utf8.h"
+#include "text/utf8.h"
 
 namespace quellmark {
 

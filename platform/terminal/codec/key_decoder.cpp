@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "terminal/codec/cp437.h"
-#include "terminal/codec/utf8.h"
 #include "terminal/interface/bios_keys.h"
+#include "text/utf8.h"
 
 namespace quellmark {
 

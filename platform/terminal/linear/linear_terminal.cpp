@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "terminal/codec/utf8.h"
 #include "terminal/interface/bios_keys.h"
 #include "terminal/io/terminal_output.h"
 #include "terminal/io/terminal_signals.h"
 #include "terminal/linear/page_teller.h"
 #include "terminal/linear/told_page.h"
 #include "terminal/linear/typed_line.h"
+#include "text/utf8.h"
 
 namespace quellmark {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "terminal/codec/cp437.h"
-#include "terminal/codec/utf8.h"
+#include "text/utf8.h"
 
 namespace quellmark::linear {
 

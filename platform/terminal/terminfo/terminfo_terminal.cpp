@@ -22,11 +22,11 @@
 #include "terminal/codec/cp437.h"
 #include "terminal/codec/frame_writer.h"
 #include "terminal/codec/key_decoder.h"
-#include "terminal/codec/utf8.h"
 #include "terminal/interface/bios_keys.h"
 #include "terminal/interface/printing_hint.h"
 #include "terminal/io/terminal_output.h"
 #include "terminal/io/terminal_signals.h"
+#include "text/utf8.h"
 
 namespace quellmark {
 

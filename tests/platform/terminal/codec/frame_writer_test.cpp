@@ -7,7 +7,7 @@
 
 #include "terminal/codec/cp437.h"
 #include "terminal/codec/room_request.h"
-#include "terminal/codec/utf8.h"
+#include "text/utf8.h"
 #include "xterm_model.h"
 
 namespace quellmark {

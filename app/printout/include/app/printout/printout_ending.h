@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "paper/pdf_paper.h"
 #include "terminal/interface/printer.h"
 #include "terminal/io/terminal_signals.h"
-#include "terminal/paper/pdf_paper.h"
 
 namespace quellmark {
 

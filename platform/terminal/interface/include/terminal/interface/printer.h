@@ -2,9 +2,9 @@
 // comes back, to be told to the user.
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "system/stop_watch.h"
 #include "terminal/interface/screen.h"
 
 namespace quellmark {
@@ -13,15 +13,6 @@ struct PrintReport {
   bool printed = false;
   // One line for the user: where the print went, or why it failed.
   std::string notice;
-};
-
-// Whether the user has asked the program to stop, for a print that waits on
-// another program and must give up at once then: fd becomes readable when a
-// stop may have come, and asked() says whether one has, emptying fd of what
-// woke the wait.
-struct StopWatch {
-  int fd = -1;
-  std::function<bool()> asked = [] { return false; };
 };
 
 class Printer {

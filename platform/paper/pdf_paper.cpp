@@ -1,0 +1,110 @@
+#include "paper/pdf_paper.h"
+
+#include <array>
+#include <chrono>
+#include <ctime>
+#include <stdexcept>
+
+#include "paper/notice_fit.h"
+#include "paper/whole_pdf.h"
+#include "system/child_process.h"
+#include "system/trusted_program.h"
+#include "terminal/codec/cp437.h"
+#include "text/utf8.h"
+
+namespace quellmark {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A print waits this long for its PDF at most: the screen waits with it.
+constexpr auto kHelperDeadline = 10s;
+
+constexpr const char* kHelperName = "quellmark-pdf";
+
+// The page's rows as a line printer gets them: its glyphs, trailing blanks
+// left off.
+std::array<std::string, kScreenRows> rowsOf(const VideoPage& page) {
+  std::array<std::string, kScreenRows> rows;
+  for (int row = 0; row < kScreenRows; ++row) {
+    std::string& line = rows[row];
+    std::size_t printed = 0;
+    for (int col = 0; col < kScreenCols; ++col) {
+      const char32_t glyph = cp437::toUnicode(page[row * kScreenCols + col].ch);
+      utf8::append(line, glyph);
+      if (glyph != U' ') printed = line.size();
+    }
+    line.resize(printed);
+  }
+  return rows;
+}
+
+// Why the helper failed: in its own words, the line it wrote on standard
+// error, or else its exit status.
+std::string helperFailure(const ChildRun& run) {
+  if (run.stopped) return "stopped";
+  if (!run.status) return run.failure;
+  const std::string ownWords = std::string(kHelperName) + ": ";
+  const std::string said = run.errors.substr(0, run.errors.find('\n'));
+  if (said.starts_with(ownWords) && said.size() > ownWords.size()) {
+    return said.substr(ownWords.size());
+  }
+  return std::string(kHelperName) + " failed with status " + std::to_string(*run.status);
+}
+
+std::string baseName(const std::string& path) {
+  return path.substr(path.rfind('/') + 1);
+}
+
+}  // namespace
+
+PdfPaper::PdfPaper(PrintTarget target, std::string helper)
+    : file_(std::move(target)), helper_(std::move(helper)) {}
+
+PrintReport PdfPaper::print(const VideoPage& page, int copies, const StopWatch& stop) {
+  asked_ += copies;
+  const TrustedProgram helper = trustedProgram(helper_);
+  if (!helper.path) return failed("PDF helper refused: " + helper.whyNot);
+  LinePrinter next = printer_;
+  const auto rows = rowsOf(page);
+  const auto now = std::time(nullptr);
+  try {
+    for (int copy = 0; copy < copies; ++copy) next.print(rows, now);
+  } catch (const std::length_error&) {
+    return failed("the printout is full, at " + std::to_string(kMostSheets) + " sheets");
+  }
+  ChildOptions options;
+  options.deadline = kHelperDeadline;
+  options.stop = stop;
+  const ChildRun run = runChild({*helper.path}, next.stream(), options);
+  if (run.status != 0) return failed(helperFailure(run));
+  if (!isWholePdf(run.output)) return failed(std::string(kHelperName) + " made no whole PDF");
+  if (auto whyNot = file_.write(run.output, now)) return failed(*whyNot);
+  printer_ = std::move(next);
+  const int first = printed_ + 1;
+  printed_ += copies;
+  lastFailure_.reset();
+  std::string notice =
+      copies == 1 ? "Printed screen " + std::to_string(printed_)
+                  : "Printed screens " + std::to_string(first) + "-" + std::to_string(printed_);
+  notice += " to " + baseName(*file_.path());
+  if (file_.lostName()) notice += ", as " + baseName(*file_.lostName()) + " is no longer it";
+  return {true, notice};
+}
+
+PrintReport PdfPaper::failed(const std::string& reason) {
+  lastFailure_ = reason;
+  const std::string notice = "Print failed: " + reason;
+  // The reason names the printout, or else its folder, and that is what
+  // gives way when the row is short.
+  const std::string& path = file_.path() && notice.find(*file_.path()) != std::string::npos
+                                ? *file_.path()
+                                : file_.folder();
+  const std::size_t at = path.empty() ? std::string::npos : notice.rfind(path);
+  if (at == std::string::npos) return {false, notice};
+  return {false, fittedNotice(std::string_view(notice).substr(0, at), path,
+                              std::string_view(notice).substr(at + path.size()))};
+}
+
+}  // namespace quellmark

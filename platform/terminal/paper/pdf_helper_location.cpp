@@ -1,9 +1,0 @@
-#include "terminal/paper/pdf_helper_location.h"
-
-namespace quellmark {
-
-const char* pdfHelperLocation() {
-  return QUELLMARK_PDF_HELPER;
-}
-
-}  // namespace quellmark
