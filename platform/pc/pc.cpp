@@ -36,13 +36,14 @@ KeyCode Pc::readKey() {
     take(delivered);
   }
   nextWait_ = {};
+  notes_ = {};
   const KeyCode key = keyboard_.front();
   keyboard_.pop_front();
   return key;
 }
 
 void Pc::showPage() {
-  terminal_.present(video, cursor);
+  terminal_.present(video, cursor, notes_);
 }
 
 bool Pc::keyWaiting() {

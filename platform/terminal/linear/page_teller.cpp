@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "terminal/interface/printing_hint.h"
 #include "terminal/linear/told_page.h"
 
 namespace quellmark::linear {
@@ -79,7 +78,7 @@ std::vector<std::string> PageTeller::atWait(const VideoPage& page, const Hardwar
   const bool promptTellsLast = !places.empty() && places.back().row == prompt.row &&
                                places.back().from >= prompt.from && places.back().to <= prompt.to;
   if (promptTellsLast) lines.pop_back();
-  const bool hint = pageSpeaksOfPrinting(page);
+  const bool hint = notes_.speaksOfPrinting;
   if (hint && (whole || !hintTold_)) lines.emplace_back(kPrintHint);
   hintTold_ = hint;
   // Every line typed is answered: where it changed nothing that is told,

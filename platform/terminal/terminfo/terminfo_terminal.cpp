@@ -185,6 +185,7 @@ struct TerminfoTerminal::State {
   // What was presented last, to draw again after a resize.
   std::optional<VideoPage> page;
   HardwareCursor cursor;
+  PageNotes notes;
   // A notice over the bottom row, until its time is up.
   std::optional<std::string> notice;
   Clock::time_point noticeEnds;
@@ -197,7 +198,7 @@ struct TerminfoTerminal::State {
   // rows.
   VideoPage seen();
   // While no notice shows, a page that speaks of printing has the hint.
-  bool hinted() const { return !notice && pageSpeaksOfPrinting(*page); }
+  bool hinted() const { return !notice && notes.speaksOfPrinting; }
   // The hint below the page, on a terminal of more rows.
   std::optional<PageRow> below() const;
   // Acts on the signals that came: a stop ends the program, Ctrl-Z stops
@@ -298,9 +299,11 @@ void TerminfoTerminal::State::giveBack() noexcept {
   tcsetattr(STDOUT_FILENO, TCSANOW, &modesBefore);
 }
 
-void TerminfoTerminal::present(const VideoPage& page, const HardwareCursor& cursor) {
+void TerminfoTerminal::present(const VideoPage& page, const HardwareCursor& cursor,
+                               const PageNotes& notes) {
   state_->page = page;
   state_->cursor = cursor;
+  state_->notes = notes;
   state_->draw();
 }
 

@@ -29,6 +29,9 @@ class Pc {
   // What the next key read waits for; after it, a read waits for one key
   // again unless told otherwise.
   void expect(const Wait& wait) { nextWait_ = wait; }
+  // What the page as drawn says of itself, until the next key is read: the
+  // screen that drew it tells before it waits.
+  void note(const PageNotes& notes) { notes_ = notes; }
   // Shows the page as it stands, as when the program ends.
   void showPage();
   // Reports a waiting key without blocking.
@@ -55,6 +58,7 @@ class Pc {
   Printer& printer_;
   std::deque<KeyCode> keyboard_;
   Wait nextWait_;
+  PageNotes notes_;
 };
 
 // The one PC the platform functions act on, as video memory was global on

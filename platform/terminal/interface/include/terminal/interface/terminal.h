@@ -15,8 +15,10 @@ class Terminal {
  public:
   virtual ~Terminal() = default;
 
-  // Brings the view up to date with the page and the cursor.
-  virtual void present(const VideoPage& page, const HardwareCursor& cursor) = 0;
+  // Brings the view up to date with the page, the cursor and what the page
+  // says of itself.
+  virtual void present(const VideoPage& page, const HardwareCursor& cursor,
+                       const PageNotes& notes) = 0;
   // False while the view cannot show the page (a terminal too small for
   // it shows a message instead).
   virtual bool showsPage() const = 0;

@@ -29,6 +29,8 @@ class PageTeller {
   // program refusing a key.
   void note(std::string event);
   void noteRefusal();
+  // What the page the next waits are on says of itself.
+  void notePage(const PageNotes& notes) { notes_ = notes; }
 
   // The lines to tell now that the program waits on this page. With whole,
   // the whole page and the prompt, whatever was told before.
@@ -53,6 +55,7 @@ class PageTeller {
   // The page as the user was last told it: at power-on, blank.
   VideoPage told_{};
   std::string toldPrompt_;
+  PageNotes notes_;
   bool hintTold_ = false;
 };
 

@@ -30,7 +30,8 @@ class TerminfoTerminal : public Terminal {
   TerminfoTerminal(const TerminfoTerminal&) = delete;
   TerminfoTerminal& operator=(const TerminfoTerminal&) = delete;
 
-  void present(const VideoPage& page, const HardwareCursor& cursor) override;
+  void present(const VideoPage& page, const HardwareCursor& cursor,
+               const PageNotes& notes) override;
   bool showsPage() const override;
   void waitForKeys(std::deque<KeyCode>& queue, const Wait& wait) override;
   bool pollKeys(std::deque<KeyCode>& queue) override;
