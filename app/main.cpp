@@ -2,6 +2,7 @@
 // program on it with the printer's paper, tells where the printout went,
 // held until a key where asked, and ends the process as the run ended.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "app/printout/printout_ending.h"
 #include "app/program_run.h"
 #include "command_line.h"
+#include "identity/program_identity.h"
 #include "paper/pdf_helper_location.h"
 #include "paper/pdf_paper.h"
 #include "terminal/io/terminal_signals.h"
@@ -39,11 +41,12 @@ int main(int argc, char** argv) {
   // From before the terminal is taken until the printout is handed on, so
   // that no signal (a hang-up's second one) ends the process meanwhile.
   std::optional<SignalWatch> stopSignals(std::in_place);
-  PdfPaper paper(print.target, pdfHelperLocation());
+  const char* home = std::getenv("HOME");
+  PdfPaper paper(print.target, pdfHelperLocation(), home ? home : "");
   NotedPaper notedPaper(paper);
   const TerminalOpener openTerminal = [linear]() -> std::unique_ptr<Terminal> {
     if (linear) return std::make_unique<LinearTerminal>();
-    return std::make_unique<TerminfoTerminal>();
+    return std::make_unique<TerminfoTerminal>(kWindowTitle);
   };
   const ProgramOutcome outcome = runProgram(openTerminal, notedPaper);
   const auto printout = finishPrintout(paper, handOver, *stopSignals);

@@ -19,12 +19,12 @@ namespace {
 // The main loop on the installed machine. The ends the program chose leave
 // their page on the terminal before it is given back: where the terminal
 // has no screen of its own, that page is what stays, cleared or not as the
-// program left it.
+// program left it; where it has, its own screen comes back instead.
 void runMainLoop() {
   try {
     m6::main();
   } catch (const ProgramExit&) {
-    pc().showPage();
+    pc().showLastPage();
     throw;
   }
 }

@@ -50,8 +50,7 @@ def run_once(program, path, count):
     Once every case is out, the program waits for more input: its peak
     memory is read then, before its input ends. Returns the wall time to the
     last case out, the processor time, the peak memory and the bytes out."""
-    # The comma-separated lines draw warnings of possible thousands
-    # separators on standard error; they are not what is measured.
+    # Standard error is not what is measured.
     child = subprocess.Popen([program, "--calculate", "--json"], stdin=subprocess.PIPE,
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env={})
 

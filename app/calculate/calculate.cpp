@@ -7,10 +7,10 @@
 #include <string>
 
 #include "app/calculate/case_inputs.h"
-#include "app/calculate/case_line.h"
 #include "app/calculate/case_output.h"
 #include "app/calculate/case_reader.h"
-#include "app/calculate/line_reader.h"
+#include "app/calculate/figure_reader.h"
+#include "app/calculate/record_reader.h"
 #include "app/exit_status/exit_status.h"
 #include "app/output_sink/output_sink.h"
 #include "calc/shown_figures.h"
@@ -32,7 +32,7 @@ class Calculation {
     calc::Inputs in{};
     bool bad = false;
     for (std::size_t i = 0; i < kCaseFigures; ++i) {
-      const FigureValue figure = readFigure(i + 1, figures[i], FigureForm::kPlain);
+      const FigureValue figure = readFigure(i + 1, kInputs[i].name, figures[i], FigureForm::kPlain);
       if (!figure.ok) {
         complain(figure.problem);
         bad = true;
@@ -46,19 +46,14 @@ class Calculation {
     return 0;
   }
 
-  // The cases of standard input, one a line, each written as it is formed.
+  // The cases of standard input, one a record, each written as it is formed.
   int fromInput() {
-    LineReader reader(STDIN_FILENO, [this] { sink_.flush(); });
+    RecordReader records(descriptorSource(STDIN_FILENO, [this] { sink_.flush(); }));
     CaseReader cases;
     bool begun = false;
     bool anyBad = false;
-    while (const auto line = reader.next()) {
-      if (line->tooLong) {
-        anyBad = true;
-        badLine(line->number, "longer than " + std::to_string(LineReader::kMaxLine) + " bytes");
-        continue;
-      }
-      const CaseRow row = cases.read(line->text);
+    while (const auto record = records.next(cases.separators())) {
+      const CaseRow row = cases.read(*record);
       if (!begun && cases.started() && row.kind != CaseRow::Kind::kRefusedHeader) {
         writer_.begin(cases.columnNames());
         begun = true;
@@ -67,15 +62,14 @@ class Calculation {
         case CaseRow::Kind::kSkipped:
           break;
         case CaseRow::Kind::kCase:
-          if (!row.warning.empty()) warn(line->number, row.warning);
-          writer_.write(line->number, row.inputs, calc::ShownFigures(row.inputs), row.columns);
+          writer_.write(record->line, row.inputs, calc::ShownFigures(row.inputs), row.columns);
           break;
         case CaseRow::Kind::kBad:
           anyBad = true;
-          badLine(line->number, row.problem);
+          badRecord(*record, row.problem);
           break;
         case CaseRow::Kind::kRefusedHeader:
-          badLine(line->number, row.problem);
+          badRecord(*record, row.problem);
           complain("no line after a refused header is read");
           return kDataErrorStatus;
       }
@@ -89,26 +83,17 @@ class Calculation {
 
  private:
   // The rows so far go out first, so that on a shared terminal the message
-  // follows the rows of the lines before it.
-  void badLine(long long number, const std::string& problem) {
+  // follows the rows of the records before it. A record that a quoted field
+  // carries over line ends is named by its first line and its last.
+  void badRecord(const RecordReader::Record& record, const std::string& problem) {
     sink_.flush();
-    complain("line " + std::to_string(number) + ": " + problem);
-  }
-
-  // A warning a line, up to a few: a long file of one kind would otherwise
-  // bury every other message.
-  void warn(long long number, const std::string& warning) {
-    if (warnings_ > kWarningsShown) return;
-    sink_.flush();
-    if (++warnings_ > kWarningsShown) {
-      complain("further warnings are left out");
-      return;
+    std::string lines = "line " + std::to_string(record.line);
+    if (record.lastLine > record.line) {
+      lines += " (to line " + std::to_string(record.lastLine) + ")";
     }
-    complain("warning: line " + std::to_string(number) + ": " + warning);
+    complain(lines + ": " + problem);
   }
 
-  static constexpr int kWarningsShown = 5;
-  int warnings_ = 0;
   OutputSink sink_{STDOUT_FILENO};
   CaseWriter writer_;
 };

@@ -8,6 +8,7 @@
 
 #include "app/calculate/case_inputs.h"
 #include "text/figure_text.h"
+#include "text/number_reader.h"
 #include "text/printable.h"
 
 namespace quellmark::calculate {
@@ -116,13 +117,26 @@ void writeEscapedJsonString(OutputSink& sink, std::string_view text) {
   sink.write('"');
 }
 
-// Outside text as a CSV field, quoted when it must be (RFC 4180).
+// A text that a spreadsheet opening the output would take for a formula:
+// one that begins as a formula or a command does (or with the tab or
+// carriage return that hides such a start), unless it is a plain number.
+bool mayBeFormula(std::string_view text) {
+  constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+  return !text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos &&
+         !parseNumber(text);
+}
+
+// Outside text as a CSV field, quoted when it must be (RFC 4180); one that
+// may be a formula is quoted with a leading apostrophe, so that the
+// spreadsheet shows it as text.
 void writeCsvField(OutputSink& sink, std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+  const bool formula = mayBeFormula(text);
+  if (!formula && text.find_first_of(",\"\r\n") == std::string_view::npos) {
     sink.write(text);
     return;
   }
   sink.write('"');
+  if (formula) sink.write('\'');
   for (const char c : text) {
     if (c == '"') sink.write('"');
     sink.write(c);
@@ -139,6 +153,11 @@ CaseWriter::CaseWriter(OutputFormat format, OutputSink& sink) : format_(format),
 void CaseWriter::begin(std::span<const std::string> columnNames) {
   columnNames_.assign(columnNames.begin(), columnNames.end());
   if (format_ != OutputFormat::kCsv) return;
+  // The case's own columns (its id first, as a rule) lead, as in its input.
+  for (const std::string& name : columnNames_) {
+    writeCsvField(sink_, name);
+    sink_.write(',');
+  }
   sink_.write("line");
   for (const InputInfo& input : kInputs) {
     sink_.write(',');
@@ -149,12 +168,7 @@ void CaseWriter::begin(std::span<const std::string> columnNames) {
     sink_.write(',');
     sink_.write(calc::FigureName(static_cast<FigureId>(i)));
   }
-  sink_.write(",order,order_figure");
-  for (const std::string& name : columnNames_) {
-    sink_.write(',');
-    writeCsvField(sink_, name);
-  }
-  sink_.write('\n');
+  sink_.write(",order,order_figure\n");
 }
 
 void CaseWriter::write(long long line, const calc::Inputs& inputs, const calc::CaseFigures& figures,
@@ -298,6 +312,10 @@ void CaseWriter::writeJson(long long line, const calc::Inputs& inputs,
 void CaseWriter::writeCsv(long long line, const calc::Inputs& inputs,
                           const calc::CaseFigures& figures, const calc::CaseOrder& order,
                           std::span<const std::string> columns) {
+  for (const std::string& value : columns) {
+    writeCsvField(sink_, value);
+    sink_.write(',');
+  }
   writeNumber(sink_, line);
   for (const InputInfo& input : kInputs) {
     sink_.write(',');
@@ -314,10 +332,6 @@ void CaseWriter::writeCsv(long long line, const calc::Inputs& inputs,
   writeFigureDigits(sink_, order.figure.value_or(FigureId::Father), order.order.value);
   sink_.write(',');
   if (order.figure) sink_.write(calc::FigureName(*order.figure));
-  for (const std::string& value : columns) {
-    sink_.write(',');
-    writeCsvField(sink_, value);
-  }
   sink_.write('\n');
 }
 

@@ -2,84 +2,26 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <utility>
 
+#include "app/calculate/case_inputs.h"
+#include "app/calculate/figure_reader.h"
+#include "app/calculate/text_checks.h"
 #include "calc/shown_figures.h"
-#include "text/printable.h"
 
 namespace quellmark::calculate {
 
 namespace {
 
-constexpr auto npos = std::string_view::npos;
-
 // The names the output uses itself, beside the inputs and the figures.
 constexpr std::array<std::string_view, 4> kOutputNames{"line", "layout", "order", "order_figure"};
 
-// The code point of the UTF-8 sequence at `at`, and its length; none when
-// the bytes there are not one.
-struct Decoded {
-  char32_t code;
-  std::size_t length;
-};
-std::optional<Decoded> decode(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at);
-  if (lead < 0x80) return Decoded{lead, 1};
-  std::size_t length;
-  char32_t code;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code = lead & 0x07;
-  } else {
-    return std::nullopt;
-  }
-  if (at + length > text.size()) return std::nullopt;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) return std::nullopt;
-    code = (code << 6) | (byte(at + i) & 0x3F);
-  }
-  const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-    return std::nullopt;
-  }
-  return Decoded{code, length};
-}
-
-bool isValidUtf8(std::string_view text) {
-  for (std::size_t at = 0; at < text.size();) {
-    const auto decoded = decode(text, at);
-    if (!decoded) return false;
-    at += decoded->length;
-  }
-  return true;
-}
-
-// A letter of the Latin, Greek, Cyrillic and other alphabets, or of the
-// scripts of East Asia; not a digit, sign, space or currency sign.
-bool isLetter(char32_t c) {
-  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
-  if (c >= 0xC0 && c <= 0x24F) return c != 0xD7 && c != 0xF7;
-  return (c >= 0x370 && c <= 0x1FFF) || (c >= 0x3040 && c <= 0xD7FF);
-}
-
-bool holdsLetter(std::string_view text) {
-  for (std::size_t at = 0; at < text.size();) {
-    const auto decoded = decode(text, at);
-    if (!decoded) return false;
-    if (isLetter(decoded->code)) return true;
-    at += decoded->length;
-  }
-  return false;
-}
+constexpr std::string_view kEightInputs =
+    "(Ncust Med ChldSuppt Cust Med2 ChldSuppt2 Children Number)";
 
 // A semicolon outside quotes makes a header semicolon-separated; otherwise
-// it is split as any line is.
+// it is split as any record is.
 Separator headerSeparator(std::string_view content) {
   bool quoted = false;
   for (const char c : content) {
@@ -87,6 +29,18 @@ Separator headerSeparator(std::string_view content) {
     if (c == ';' && !quoted) return Separator::kSemicolon;
   }
   return separatorOf(content);
+}
+
+bool isHeader(const SplitRecord& split) {
+  if (!split.problem.empty()) return false;
+  bool anyWord = false;
+  for (const Field& field : split.fields) {
+    const std::string_view text = field.trimmed();
+    if (text.empty()) continue;
+    if (!holdsLetter(text) || readsAsFigure(text)) return false;
+    anyWord = true;
+  }
+  return anyWord;
 }
 
 std::string joined(const std::vector<std::string_view>& names) {
@@ -98,11 +52,17 @@ std::string joined(const std::vector<std::string_view>& names) {
   return text;
 }
 
-std::optional<std::size_t> inputNamed(const std::string& key) {
+// The inputs a header's name may stand for: one, or for a label the
+// screen shows twice, both parents' in the screen's order.
+std::vector<std::size_t> inputsNamed(const std::string& key) {
+  std::vector<std::size_t> inputs;
   for (std::size_t i = 0; i < kInputs.size(); ++i) {
-    if (key == headerKey(kInputs[i].name) || key == headerKey(kInputs[i].label)) return i;
+    if (key == headerKey(kInputs[i].name) || key == headerKey(kInputs[i].label) ||
+        key == headerKey(kInputs[i].screenLabel)) {
+      inputs.push_back(i);
+    }
   }
-  return std::nullopt;
+  return inputs;
 }
 
 // The inputs' own names are taken as theirs before this is asked.
@@ -111,6 +71,13 @@ bool isOutputName(const std::string& key) {
     if (key == headerKey(figure.name)) return true;
   }
   return std::ranges::any_of(kOutputNames, [&](std::string_view name) { return key == name; });
+}
+
+CaseRow refusedHeader(std::string problem) {
+  CaseRow row;
+  row.kind = CaseRow::Kind::kRefusedHeader;
+  row.problem = std::move(problem);
+  return row;
 }
 
 }  // namespace
@@ -125,48 +92,61 @@ std::string headerKey(std::string_view name) {
   return key;
 }
 
-CaseRow CaseReader::read(std::string_view line) {
-  const std::string_view content = caseContent(line);
-  if (content.empty()) return {};
-  if (header_) return readUnderHeader(content);
-  if (!started_) {
-    started_ = true;
-    const Separator separator = headerSeparator(content);
-    const SplitLine split = splitFields(content, separator);
-    const bool header =
-        split.problem.empty() && std::ranges::all_of(split.fields, [](const Field& field) {
-          return holdsLetter(field.text) && !readsAsFigure(field.text);
-        });
-    if (header) return readHeader(split, separator);
-  }
-  CaseLine plain = splitCaseLine(content);
-  CaseRow row;
-  if (plain.kind == CaseLine::Kind::kBad) {
-    row.kind = CaseRow::Kind::kBad;
-    row.problem = std::move(plain.problem);
-    return row;
-  }
-  row.kind = CaseRow::Kind::kCase;
-  row.inputs = plain.inputs;
-  if (plain.splitThousands) {
-    row.warning =
-        "a comma between 1 to 3 digits and 3 digits may be a thousands separator; the figures "
-        "are read as split there (write 1250, or put a header line and \"1,250\")";
-  }
-  return row;
+std::string_view CaseReader::separators() const {
+  if (!started_) return ",;";
+  return header_ && header_->separator == Separator::kSemicolon ? ";" : ",";
 }
 
-CaseRow CaseReader::readHeader(const SplitLine& split, Separator separator) {
-  CaseRow refused;
-  refused.kind = CaseRow::Kind::kRefusedHeader;
+CaseRow CaseReader::read(const RecordReader::Record& record) {
+  const std::string_view content = caseContent(record.text);
+  if (record.tooLong) {
+    CaseRow row;
+    row.kind = CaseRow::Kind::kBad;
+    row.problem = "longer than " + std::to_string(RecordReader::kMaxRecord) + " bytes";
+    // Only a quoted field carries a record over a line end.
+    if (record.lastLine > record.line)
+      row.problem += ", over lines held in quotes: is a quote not closed?";
+    // A first record may be a header, and nothing after it is known to be
+    // read as it was meant.
+    if (!started_ && !content.empty()) {
+      return refusedHeader(row.problem + "; the first line may be a header: shorten it");
+    }
+    return row;
+  }
+  if (content.empty()) return {};
+  if (header_) {
+    const Separator separator =
+        header_->separator == Separator::kSemicolon ? Separator::kSemicolon : separatorOf(content);
+    return readRow(splitFields(content, separator), header_->layout);
+  }
+  if (!started_) {
+    started_ = true;
+    const SplitRecord split = splitFields(content, headerSeparator(content));
+    if (isHeader(split)) return readHeader(split);
+  }
+  return readRow(splitFields(content, separatorOf(content)), plain_);
+}
+
+CaseRow CaseReader::readHeader(const SplitRecord& split) {
+  const FigureForm form = split.separator == Separator::kSemicolon ? FigureForm::kSemicolonSheet
+                                                                   : FigureForm::kSpreadsheet;
   std::vector<std::string> names;
+  std::vector<std::string> keys;
   std::vector<std::size_t> inputOf;
   std::array<std::size_t, kCaseFigures> columnsNaming{};
   for (const Field& field : split.fields) {
-    names.push_back(field.value());
-    const auto input = inputNamed(headerKey(names.back()));
-    inputOf.push_back(input.value_or(npos));
-    if (input) ++columnsNaming[*input];
+    names.push_back(Field{field.trimmed(), field.quoted}.value());
+    keys.push_back(headerKey(names.back()));
+    const std::vector<std::size_t> inputs = inputsNamed(keys.back());
+    if (inputs.empty()) {
+      inputOf.push_back(RowLayout::kPassedThrough);
+      continue;
+    }
+    // A label the screen shows twice names the parents in its order.
+    const auto earlier =
+        static_cast<std::size_t>(std::count(keys.begin(), keys.end() - 1, keys.back()));
+    inputOf.push_back(inputs[std::min(earlier, inputs.size() - 1)]);
+    ++columnsNaming[inputOf.back()];
   }
   std::vector<std::string_view> missing;
   std::vector<std::string_view> repeated;
@@ -174,89 +154,51 @@ CaseRow CaseReader::readHeader(const SplitLine& split, Separator separator) {
     if (columnsNaming[i] == 0) missing.push_back(kInputs[i].name);
     if (columnsNaming[i] > 1) repeated.push_back(kInputs[i].name);
   }
-  const FigureForm form =
-      separator == Separator::kSemicolon ? FigureForm::kSemicolonSheet : FigureForm::kSpreadsheet;
   // Words that name no input: the columns are the eight inputs in order.
   if (missing.size() == kCaseFigures) {
-    header_ = Header{separator, form, split.fields.size(), {}};
+    if (split.fields.size() != kCaseFigures) {
+      return refusedHeader("the header has " + std::to_string(split.fields.size()) +
+                           " columns and names none of the inputs; name the eight " +
+                           std::string(kEightInputs) + ", or have just these eight in this order");
+    }
+    header_ = Header{split.separator, inputsInOrder(form)};
     return {};
   }
   if (!repeated.empty()) {
-    refused.problem = "the header names " + joined(repeated) + " more than once";
-    return refused;
+    return refusedHeader("the header names " + joined(repeated) +
+                         " more than once; name each input in one column");
   }
   if (!missing.empty()) {
-    refused.problem = "the header names no column for " + joined(missing) +
-                      "; a header names all eight inputs (Ncust Med ChldSuppt Cust Med2 "
-                      "ChldSuppt2 Children Number) or none of them";
-    return refused;
+    return refusedHeader("the header names no column for " + joined(missing) +
+                         "; a header names all eight inputs " + std::string(kEightInputs) +
+                         " or none of them");
   }
-  std::vector<std::string> keys;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (inputOf[i] != npos) continue;
+    if (inputOf[i] != RowLayout::kPassedThrough) continue;
     const std::string& name = names[i];
-    const std::string key = headerKey(name);
-    if (!isValidUtf8(name)) {
-      refused.problem = "the header's column " + quoted(name) + " is not valid UTF-8";
-    } else if (isOutputName(key)) {
-      refused.problem =
-          "the header's column " + quoted(name) + " has a name of the output's own; rename it";
-    } else if (std::ranges::find(keys, key) != keys.end()) {
-      refused.problem = "the header names the column " + quoted(name) + " twice";
+    const std::string& key = keys[i];
+    if (name.empty()) {
+      return refusedHeader("the header's column " + std::to_string(i + 1) +
+                           " has no name; name it, or remove it (a separator at the end of the "
+                           "line makes one)");
     }
-    if (!refused.problem.empty()) return refused;
-    keys.push_back(key);
+    if (!isValidUtf8(name)) {
+      return refusedHeader("the header's column " + quoted(name) +
+                           " is not valid UTF-8; save the file as UTF-8");
+    }
+    if (isOutputName(key)) {
+      return refusedHeader("the header's column " + quoted(name) +
+                           " has a name of the output's own; rename it");
+    }
+    if (std::find(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(i), key) !=
+        keys.begin() + static_cast<std::ptrdiff_t>(i)) {
+      return refusedHeader("the header names the column " + quoted(name) +
+                           " twice; rename one of them");
+    }
     columnNames_.push_back(name);
   }
-  header_ = Header{separator, form, split.fields.size(), std::move(inputOf)};
+  header_ = Header{split.separator, RowLayout{form, std::move(inputOf), true}};
   return {};
-}
-
-CaseRow CaseReader::readUnderHeader(std::string_view content) const {
-  const Header& header = *header_;
-  const Separator separator =
-      header.separator == Separator::kSemicolon ? Separator::kSemicolon : separatorOf(content);
-  const SplitLine split = splitFields(content, separator);
-  CaseRow row;
-  row.kind = CaseRow::Kind::kBad;
-  const std::size_t expected = header.inputOf.empty() ? kCaseFigures : header.fields;
-  for (std::size_t i = 0; i < split.fields.size() && i < expected; ++i) {
-    const Field& field = split.fields[i];
-    const std::size_t input = header.inputOf.empty() ? i : header.inputOf[i];
-    if (input == npos) {
-      std::string value = field.value();
-      if (!isValidUtf8(value)) {
-        row.problem = "field " + std::to_string(i + 1) + " is not valid UTF-8";
-        return row;
-      }
-      row.columns.push_back(std::move(value));
-      continue;
-    }
-    if (field.text.empty()) {
-      row.problem = "figure " + std::to_string(i + 1) + " (" + std::string(kInputs[input].name) +
-                    ") is empty";
-      return row;
-    }
-    FigureValue figure = readFigure(i + 1, field.text, header.form);
-    if (!figure.ok) {
-      row.problem = std::move(figure.problem);
-      return row;
-    }
-    row.inputs.*kInputs[input].value = figure.value;
-  }
-  if (!split.problem.empty()) {
-    row.problem = split.problem;
-    return row;
-  }
-  if (split.fields.size() != expected) {
-    row.problem = header.inputOf.empty()
-                      ? countProblem(split.fields.size())
-                      : std::to_string(split.fields.size()) + " fields; the header has " +
-                            std::to_string(header.fields);
-    return row;
-  }
-  row.kind = CaseRow::Kind::kCase;
-  return row;
 }
 
 }  // namespace quellmark::calculate

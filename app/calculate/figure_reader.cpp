@@ -5,6 +5,7 @@
 
 #include "text/number_reader.h"
 #include "text/printable.h"
+#include "text/utf8.h"
 
 namespace quellmark::calculate {
 
@@ -53,12 +54,12 @@ constexpr std::array<PlainHint, 3> kPlainHints{{
     {';', "fields split at semicolons are read under a header line naming the columns"},
 }};
 
-std::string refusal(std::size_t position, std::string_view text, std::string_view why) {
-  return "figure " + std::to_string(position) + ", " + quoted(text) + ", " + std::string(why);
+std::string refusal(std::string_view subject, std::string_view text, std::string_view why) {
+  return std::string(subject) + ", " + quoted(text) + ", " + std::string(why);
 }
 
-std::string notANumber(std::size_t position, std::string_view text, std::string_view advice) {
-  return refusal(position, text, "is not one finite number; " + std::string(advice));
+std::string notANumber(std::string_view subject, std::string_view text, std::string_view advice) {
+  return refusal(subject, text, "is not one finite number; " + std::string(advice));
 }
 
 // Digits in groups of three between commas, as 1,480 or 12,345,678.50: the
@@ -123,29 +124,38 @@ Reading readSpreadsheet(std::string_view text, bool semicolons) {
 
 std::string quoted(std::string_view field) {
   if (field.size() <= kQuotedBytes) return '"' + printable(field) + '"';
-  std::size_t cut = kQuotedBytes;
-  while (cut > 0 && (static_cast<unsigned char>(field[cut]) & 0xC0) == 0x80) --cut;
+  std::size_t cut = 0;
+  for (const std::string_view character : utf8::characters(field)) {
+    if (cut + character.size() > kQuotedBytes) break;
+    cut += character.size();
+  }
   return '"' + printable(field.substr(0, cut)) + "...\"";
 }
 
-FigureValue readFigure(std::size_t position, std::string_view text, FigureForm form) {
+std::string figureSubject(std::size_t position, std::string_view name) {
+  return "figure " + std::to_string(position) + " (" + std::string(name) + ")";
+}
+
+FigureValue readFigure(std::size_t position, std::string_view name, std::string_view text,
+                       FigureForm form) {
   if (const std::optional<double> value = parseNumber(text)) return {true, *value, {}};
+  const std::string subject = figureSubject(position, name);
   for (const Lookalike& lookalike : kLookalikes) {
     if (text.find(lookalike.text) != std::string_view::npos) {
-      return {false, 0, refusal(position, text, "holds " + std::string(lookalike.advice))};
+      return {false, 0, refusal(subject, text, "holds " + std::string(lookalike.advice))};
     }
   }
   if (form == FigureForm::kPlain) {
     for (const PlainHint& hint : kPlainHints) {
       if (text.find(hint.character) != std::string_view::npos) {
-        return {false, 0, notANumber(position, text, hint.advice)};
+        return {false, 0, notANumber(subject, text, hint.advice)};
       }
     }
-    return {false, 0, notANumber(position, text, kWhatIsRead)};
+    return {false, 0, notANumber(subject, text, kWhatIsRead)};
   }
   const Reading reading = readSpreadsheet(text, form == FigureForm::kSemicolonSheet);
   if (reading.value) return {true, *reading.value, {}};
-  return {false, 0, notANumber(position, text, reading.advice)};
+  return {false, 0, notANumber(subject, text, reading.advice)};
 }
 
 bool readsAsFigure(std::string_view text) {

@@ -16,6 +16,7 @@
 #include "app/desktop/documents_folder.h"
 #include "app/desktop/terminal_choice.h"
 #include "app/end_hold.h"
+#include "identity/program_identity.h"
 #include "system/child_process.h"
 #include "system/trusted_program.h"
 #include "system_lookups.h"
@@ -62,8 +63,8 @@ int openTerminal(const std::string& folder) {
   }
   const auto launcher = trustedBeside(folder, kLauncherName);
   if (!launcher) return 1;
-  return execute(
-      terminalCommand(terminal->path, terminal->known, {*launcher, std::string(kInTerminal)}));
+  return execute(terminalCommand(terminal->path, terminal->known, kWindowTitle,
+                                 {*launcher, std::string(kInTerminal)}));
 }
 
 int startProgram(const std::string& folder) {

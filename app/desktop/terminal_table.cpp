@@ -16,26 +16,29 @@ const std::vector<KnownTerminal>& knownTerminals() {
   // sakura's -e joins what follows and splits it again, losing the
   // arguments' own blanks; its -x takes one string it splits as GLib does.
   static const std::vector<KnownTerminal> terminals{
-      {"xterm", {"-geometry", "80x25", "-e"}, kArguments},
-      {"uxterm", {"-geometry", "80x25", "-e"}, kArguments},
-      {"lxterm", {"-geometry", "80x25", "-e"}, kArguments},
-      {"koi8rxterm", {"-geometry", "80x25", "-e"}, kArguments},
-      {"sakura", {"-c", "80", "-r", "25", "-x"}, kOneString},
-      {"xfce4-terminal", {"--geometry=80x25", "-x"}, kArguments},
-      {"gnome-terminal", {"--geometry=80x25", "--"}, kArguments},
-      {"mate-terminal", {"--geometry=80x25", "-x"}, kArguments},
-      {"konsole", {"-p", "TerminalColumns=80", "-p", "TerminalRows=25", "-e"}, kArguments},
-      {"urxvt", {"-geometry", "80x25", "-e"}, kArguments},
-      {"rxvt-unicode", {"-geometry", "80x25", "-e"}, kArguments},
+      {"xterm", {"-geometry", "80x25", "-e"}, kArguments, "-T"},
+      {"uxterm", {"-geometry", "80x25", "-e"}, kArguments, "-T"},
+      {"lxterm", {"-geometry", "80x25", "-e"}, kArguments, "-T"},
+      {"koi8rxterm", {"-geometry", "80x25", "-e"}, kArguments, "-T"},
+      // Without a title option of its own: the program sets the title.
+      {"sakura", {"-c", "80", "-r", "25", "-x"}, kOneString, {}},
+      {"xfce4-terminal", {"--geometry=80x25", "-x"}, kArguments, "-T"},
+      {"gnome-terminal", {"--geometry=80x25", "--"}, kArguments, "-t"},
+      {"mate-terminal", {"--geometry=80x25", "-x"}, kArguments, "-t"},
+      {"konsole", {"-p", "TerminalColumns=80", "-p", "TerminalRows=25", "-e"}, kArguments, {}},
+      {"urxvt", {"-geometry", "80x25", "-e"}, kArguments, "-title"},
+      {"rxvt-unicode", {"-geometry", "80x25", "-e"}, kArguments, "-title"},
       {"alacritty",
        {"-o", "window.dimensions.columns=80", "-o", "window.dimensions.lines=25", "-e"},
-       kArguments},
+       kArguments,
+       "-T"},
       {"kitty",
        {"-o", "remember_window_size=no", "-o", "initial_window_width=80c", "-o",
         "initial_window_height=25c"},
-       kArguments},
-      {"foot", {"--window-size-chars=80x25"}, kArguments},
-      {"st", {"-g", "80x25", "-e"}, kArguments},
+       kArguments,
+       "-T"},
+      {"foot", {"--window-size-chars=80x25"}, kArguments, "-T"},
+      {"st", {"-g", "80x25", "-e"}, kArguments, "-t"},
   };
   return terminals;
 }
@@ -53,8 +56,13 @@ const KnownTerminal* knownTerminal(std::string_view fileName) {
 }
 
 std::vector<std::string> terminalCommand(const std::string& path, const KnownTerminal* terminal,
+                                         std::string_view title,
                                          const std::vector<std::string>& program) {
   std::vector<std::string> command{path};
+  if (terminal && !terminal->titleOption.empty() && !title.empty()) {
+    command.emplace_back(terminal->titleOption);
+    command.emplace_back(title);
+  }
   if (!terminal) {
     command.push_back("-e");
     command.insert(command.end(), program.begin(), program.end());

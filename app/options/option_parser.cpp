@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "text/number_reader.h"
 #include "text/printable.h"
 
 namespace quellmark {
@@ -38,9 +37,24 @@ class Parser {
   }
 
  private:
-  // A lone "-" and anything that reads as a number are operands.
+  // A lone "-" and anything meant as a number are operands: a minus sign
+  // followed by a digit, a point, a dollar sign or the start of inf or nan,
+  // so that a figure that is not taken is refused as a figure.
   static bool isOption(std::string_view argument) {
-    return argument.size() > 1 && argument.front() == '-' && !parseNumber(argument);
+    return argument.size() > 1 && argument.front() == '-' && !looksLikeFigure(argument.substr(1));
+  }
+
+  static bool looksLikeFigure(std::string_view afterMinus) {
+    const char first = afterMinus.front();
+    if ((first >= '0' && first <= '9') || first == '.' || first == '$') return true;
+    const auto startsWithLetters = [&](std::string_view word) {
+      if (afterMinus.size() < word.size()) return false;
+      for (std::size_t i = 0; i < word.size(); ++i) {
+        if ((afterMinus[i] | 0x20) != word[i]) return false;
+      }
+      return true;
+    };
+    return startsWithLetters("inf") || startsWithLetters("nan");
   }
 
   void takeOperands() {

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "paper/home_path.h"
 #include "paper/notice_fit.h"
 #include "paper/whole_pdf.h"
 #include "system/child_process.h"
@@ -59,8 +60,8 @@ std::string baseName(const std::string& path) {
 
 }  // namespace
 
-PdfPaper::PdfPaper(PrintTarget target, std::string helper)
-    : file_(std::move(target)), helper_(std::move(helper)) {}
+PdfPaper::PdfPaper(PrintTarget target, std::string helper, std::string home)
+    : file_(std::move(target)), helper_(std::move(helper)), home_(std::move(home)) {}
 
 PrintReport PdfPaper::print(const VideoPage& page, int copies, const StopWatch& stop) {
   asked_ += copies;
@@ -85,12 +86,14 @@ PrintReport PdfPaper::print(const VideoPage& page, int copies, const StopWatch& 
   const int first = printed_ + 1;
   printed_ += copies;
   lastFailure_.reset();
-  std::string notice =
+  const std::string printed =
       copies == 1 ? "Printed screen " + std::to_string(printed_)
                   : "Printed screens " + std::to_string(first) + "-" + std::to_string(printed_);
-  notice += " to " + baseName(*file_.path());
-  if (file_.lostName()) notice += ", as " + baseName(*file_.lostName()) + " is no longer it";
-  return {true, notice};
+  // The folder too: a clerk at the desktop sees no other word of where the
+  // printout goes until the program ends.
+  const std::string lost =
+      file_.lostName() ? ", as " + baseName(*file_.lostName()) + " is no longer it" : "";
+  return {true, fittedNotice(printed + " to ", homeShortened(*file_.path(), home_), lost)};
 }
 
 PrintReport PdfPaper::failed(const std::string& reason) {

@@ -46,6 +46,10 @@ void Pc::showPage() {
   terminal_.present(video, cursor, notes_);
 }
 
+void Pc::showLastPage() {
+  terminal_.presentLast(video, cursor);
+}
+
 bool Pc::keyWaiting() {
   if (keyboard_.empty()) {
     std::deque<KeyCode> delivered;

@@ -90,21 +90,25 @@ struct CommandCase {
   std::vector<std::string> command;
 };
 
-TEST(TerminalTable, EachTerminalAt80x25WithTheProgramAsItsArguments) {
+TEST(TerminalTable, EachTerminalAt80x25WithTheTitleAndTheProgramAsItsArguments) {
   const std::vector<std::string> program{"/opt/court tools/bin/quellmark-desktop", "--in-terminal"};
+  const std::string title = "QUELLMARK 3.20 (Ctrl-P prints the screen)";
   const CommandCase cases[] = {
-      {"xterm", {"-geometry", "80x25", "-e", program[0], program[1]}},
-      {"uxterm", {"-geometry", "80x25", "-e", program[0], program[1]}},
+      {"xterm", {"-T", title, "-geometry", "80x25", "-e", program[0], program[1]}},
+      {"uxterm", {"-T", title, "-geometry", "80x25", "-e", program[0], program[1]}},
+      // sakura takes no title: the program in it sets one.
       {"sakura",
        {"-c", "80", "-r", "25", "-x",
         "'/opt/court tools/bin/quellmark-desktop' "
         "'--in-terminal'"}},
-      {"xfce4-terminal", {"--geometry=80x25", "-x", program[0], program[1]}},
-      {"xfce4-terminal.wrapper", {"--geometry=80x25", "-x", program[0], program[1]}},
-      {"gnome-terminal.wrapper", {"--geometry=80x25", "--", program[0], program[1]}},
+      {"xfce4-terminal", {"-T", title, "--geometry=80x25", "-x", program[0], program[1]}},
+      {"xfce4-terminal.wrapper", {"-T", title, "--geometry=80x25", "-x", program[0], program[1]}},
+      {"gnome-terminal.wrapper", {"-t", title, "--geometry=80x25", "--", program[0], program[1]}},
       {"konsole",
        {"-p", "TerminalColumns=80", "-p", "TerminalRows=25", "-e", program[0], program[1]}},
-      {"urxvt", {"-geometry", "80x25", "-e", program[0], program[1]}},
+      {"urxvt", {"-title", title, "-geometry", "80x25", "-e", program[0], program[1]}},
+      {"foot", {"-T", title, "--window-size-chars=80x25", program[0], program[1]}},
+      {"st", {"-t", title, "-g", "80x25", "-e", program[0], program[1]}},
       // Unknown: Debian's -e for every x-terminal-emulator, without a size.
       {"lxterminal", {"-e", program[0], program[1]}},
       {"xterm-like", {"-e", program[0], program[1]}},
@@ -112,7 +116,7 @@ TEST(TerminalTable, EachTerminalAt80x25WithTheProgramAsItsArguments) {
   for (const auto& c : cases) {
     std::vector<std::string> expected{"/usr/bin/term"};
     expected.insert(expected.end(), c.command.begin(), c.command.end());
-    EXPECT_EQ(terminalCommand("/usr/bin/term", knownTerminal(c.terminal), program), expected)
+    EXPECT_EQ(terminalCommand("/usr/bin/term", knownTerminal(c.terminal), title, program), expected)
         << c.terminal;
   }
 }

@@ -182,6 +182,7 @@ TEST(LinearPrint, HoldsThePageCtrlPPrintsAndTheEndOfInputKeepsIt) {
   Folder linear;
   Options options;
   options.arguments = {"--linear", "--print-to", linear.path()};
+  options.environment = {{"HOME", linear.path()}};
   std::string typed = "\n\n";
   for (const std::string& figure : kWorkedCase) typed += figure + "\n";
   // The input ends at the results, right after the print.
@@ -201,6 +202,8 @@ TEST(LinearPrint, HoldsThePageCtrlPPrintsAndTheEndOfInputKeepsIt) {
   ASSERT_NE(told.find(results), std::string::npos) << told;
   const std::string after = told.substr(told.find(results) + results.size());
   EXPECT_EQ(std::count(after.begin(), after.end(), '\n'), 1) << after;
+  // The same words as on the full screen, the folder named.
+  EXPECT_EQ(after, "Printed screen 1 to ~" + printout.substr(linear.path().size()) + "\n");
   EXPECT_EQ(strayBytes(told, true), "");
 
   // The printed screen's lines, above the sheet's foot.

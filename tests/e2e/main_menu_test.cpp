@@ -114,6 +114,25 @@ TEST_F(MainMenu, KeysMoveTheHighlightAndEscapeLeaves) {
   expectColours(session, 0, 0, kDefaultColour, kDefaultColour);
 }
 
+// Leaving the alternate screen gives the terminal its own screen back: the
+// cleared page the program ends on is not drawn where no one would see it,
+// which over a serial line of 9600 baud would hold the shell back for
+// seconds.
+TEST_F(MainMenu, EscapeLeavesWithAFewBytes) {
+  pressAnyKeyForTheMenu();
+  const std::size_t written = session.output().size();
+  session.send("\x1b");
+  const auto exit = session.waitForExit();
+  ASSERT_TRUE(exit.has_value()) << session.screenText();
+  EXPECT_EQ(exit->code, 0);
+  const std::size_t bytes = session.output().size() - written;
+  std::printf("measured: Escape at the main menu writes %zu bytes\n", bytes);
+  EXPECT_LT(bytes, 300u);
+  EXPECT_FALSE(session.alternateScreen());
+  EXPECT_FALSE(session.contains("QUELLMARK")) << session.screenText();
+  EXPECT_TRUE(session.cursor().visible);
+}
+
 // Waiting is blocking: no timer wakes the program, nothing is redrawn. A
 // poll of even a few times a second would leave a processor for each.
 TEST_F(MainMenu, ASecondIdleWakesItNeverAndWritesNothing) {

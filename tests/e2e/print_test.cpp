@@ -213,6 +213,27 @@ TEST(Printing, IntoAFolderThatIsNotWritableBeepsSaysWhyAndGoesOn) {
   EXPECT_TRUE(folder.names().empty());
 }
 
+// The notice names the folder, "~" for the home, as a clerk at the desktop
+// sees no other word of it until the program ends.
+TEST(Printing, TheNoticeNamesTheFolderBeneathTheHome) {
+  Folder home;
+  fs::create_directory(home.path() + "/Documents");
+  Options options;
+  options.arguments = {"--print-to", home.path() + "/Documents"};
+  options.environment = {{"HOME", home.path()}};
+  PtySession session(options);
+  ASSERT_TRUE(reach(session, Waiting::kMainMenu));
+  session.send(kCtrlP);
+  ASSERT_TRUE(session.waitForTextAt(kBottomRow, 0, "Printed screen 1 to ~/Documents/quellmark-"))
+      << session.screenText();
+  const std::string row = session.rowText(kBottomRow);
+  const std::string name =
+      row.substr(row.rfind('/') + 1, row.find(".pdf") + 4 - row.rfind('/') - 1);
+  EXPECT_TRUE(fs::exists(home.path() + "/Documents/" + name)) << row;
+  session.send("\x1b");
+  ASSERT_TRUE(endsWithStatus(session, 0));
+}
+
 // How a run that printed may end, and what it then says.
 struct Ending {
   const char* name;

@@ -70,6 +70,36 @@ TEST_F(Screens, QuickCalculationScheduleCase) {
   expectExitStatus(0);
 }
 
+// The exit dialog drops a key typed ahead with the one that opens it: an
+// Escape in the same write (pasted, repeated, or late on a slow link) is
+// still within its delay when the dialog asks, yet is dropped as a letter
+// is, and the dialog waits for a key of its own.
+TEST_F(Screens, AKeyTypedAheadOfTheExitDialogIsDropped) {
+  for (const std::string_view typed : {"xy", "x\x1b"}) {
+    PtySession fresh;
+    ASSERT_TRUE(fresh.waitForTextAt(22, 33, " HIT ANY KEY"));
+    fresh.send("x");
+    ASSERT_TRUE(fresh.waitForTextAt(10, 27, "1 Quick Calculation Screen"));
+    fresh.send("\r");
+    ASSERT_TRUE(fresh.waitForTextAt(2, 45, "$ "));
+    fresh.send("600 20 10 400 10 0\r2\r0\r");
+    ASSERT_TRUE(fresh.waitForTextAt(21, 62, " $ 221.00")) << fresh.screenText();
+    fresh.send(typed);
+    ASSERT_TRUE(fresh.waitForTextAt(15, 20, "DO YOU WANT TO RETURN TO THE MAIN MENU?"))
+        << testing::PrintToString(std::string(typed)) << "\n"
+        << fresh.screenText();
+    fresh.settle(300ms);
+    EXPECT_FALSE(fresh.waitForExit(0ms).has_value()) << testing::PrintToString(std::string(typed));
+    EXPECT_TRUE(fresh.contains("DO YOU WANT TO RETURN TO THE MAIN MENU?"))
+        << testing::PrintToString(std::string(typed)) << "\n"
+        << fresh.screenText();
+    fresh.send("n");
+    const auto status = fresh.waitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->code, 0);
+  }
+}
+
 TEST_F(Screens, QuickCalculationFullAnalysisWithSplitCustody) {
   session.send("\r");
   expectText(2, 45, "$ ");

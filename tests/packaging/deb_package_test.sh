@@ -4,9 +4,12 @@
 # warning fails), its dependencies met without forcing anything, whether or
 # not a quellmark package is installed, and unpacked: the program, its helper
 # and the launcher hardened, no path of the build machine in any file, the
-# program answering --version, its manual page read by man, its desktop
-# entry valid and starting the launcher, the launcher starting the program,
-# which prints with the package's own helper, the AppStream metainfo valid.
+# program answering --version, its manual page read by man, its bash
+# completion there, its desktop entry valid and starting the launcher, the
+# launcher starting the program, which prints with the package's own
+# helper, the AppStream metainfo valid.
+# And the package built again, from a build of its own in another folder,
+# later, in another time zone, locale and umask, is the same bytes.
 # Usage: deb_package_test.sh BUILD_DIRECTORY SOURCE_DIRECTORY MAINTAINER
 set -euo pipefail
 build=$1
@@ -61,6 +64,33 @@ fi
 without_git=$(GIT_DIR=/nonexistent package "$scratch/without-git")
 [ "$(dpkg-deb -f "$without_git" Version)" = 3.20 ] ||
   fail "a tree without git gave version $(dpkg-deb -f "$without_git" Version)"
+
+echo "--- the package built again elsewhere"
+# The build options that reach the shipped files, as the first build has
+# them; the tests are left out, which is no option of the package's.
+cached() { LC_ALL=C sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+options=(-G "$(cached CMAKE_GENERATOR)" -DCMAKE_CXX_COMPILER="$(cached CMAKE_CXX_COMPILER)"
+  -DCMAKE_BUILD_TYPE="$(cached CMAKE_BUILD_TYPE)" -DCMAKE_INSTALL_PREFIX="$(cached CMAKE_INSTALL_PREFIX)"
+  -DQUELLMARK_STATIC="$(cached QUELLMARK_STATIC)" -DQUELLMARK_MAINTAINER="$maintainer"
+  -DQUELLMARK_TESTS=OFF)
+# Turkish, where a case-blind match of i and I fails, if the machine has it.
+second_locale=C
+locale -a 2>/dev/null | grep -qx tr_TR.utf8 && second_locale=tr_TR.UTF-8
+second=$scratch/elsewhere/build
+(
+  umask 0077
+  export LC_ALL=$second_locale TZ=Pacific/Kiritimati
+  cmake -S "$source" -B "$second" "${options[@]}" >"$scratch/second.log" 2>&1 &&
+    cmake --build "$second" -j2 >>"$scratch/second.log" 2>&1
+) || { cat "$scratch/second.log" >&2; fail "the second build"; }
+again=$(umask 0077 && LC_ALL=$second_locale TZ=Pacific/Kiritimati package "$scratch/elsewhere/out")
+if ! cmp -s "$deb" "$again"; then
+  if command -v diffoscope >/dev/null; then
+    timeout 120 diffoscope --text - "$deb" "$again" | head -n 200 || true
+  fi
+  fail "two builds of one commit gave two packages"
+fi
+echo "the same bytes from $build and $second"
 
 echo "--- the package's control fields"
 dpkg-deb -f "$deb"
@@ -142,6 +172,12 @@ for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" EXAMPLES AUTHORS 
   COPYRIGHT "SEE ALSO"; do
   grep -q "^$section\$" "$scratch/man.txt" || fail "the manual page has no $section"
 done
+
+echo "--- the bash completion"
+completion=$root/usr/share/bash-completion/completions/quellmark
+[ -f "$completion" ] || fail "the bash completion is not in the package"
+[ "$(bash --norc --noprofile -c 'source "$0" && complete -p quellmark' "$completion")" = \
+  "complete -F _quellmark quellmark" ] || fail "the packaged completion does not complete quellmark"
 
 echo "--- the desktop entry"
 entry=$root/usr/share/applications/quellmark.desktop

@@ -5,6 +5,7 @@
 # an X server of its own, through x-terminal-emulator pointing at xterm and
 # then at sakura. Each opens a window of 80x25 with the opening screen; the
 # keys typed into the window work (a terminal too small would refuse them);
+# the window's title names the program and its print key;
 # Ctrl-P prints into the documents folder that user-dirs.dirs names, a
 # folder with a blank in its name in a home with one; at the end the window
 # stays open on the program's last line until a key is pressed, then closes.
@@ -151,6 +152,11 @@ launch_in() {
   window=$(DISPLAY=$display timeout 30 xdotool search --sync --onlyvisible --class "$terminal" |
     head -n 1) || true
   [ -n "$window" ] || fail "$terminal: no window shows"
+  # The title names the program and its print key, whether the terminal
+  # took it from the launcher or from the program.
+  titled() { DISPLAY=$display timeout 10 xdotool getwindowname "$window" | grep -q 'QUELLMARK 3.20 (Ctrl-P prints the screen)'; }
+  wait_until 10 titled ||
+    fail "$terminal: the window is titled '$(DISPLAY=$display xdotool getwindowname "$window")'"
   key() { DISPLAY=$display timeout 10 xdotool windowfocus --sync "$window" key "$@" || fail "xdotool key $*"; }
   key ctrl+p
   printout=

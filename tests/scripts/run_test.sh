@@ -34,7 +34,8 @@ grep -q '^scripts/run: building QUELLMARK \.\.\..* done$' "$scratch/said" ||
 [ "$(head -n 1 "$scratch/version")" = "QUELLMARK 3.20" ] || fail "the program did not start"
 
 # print_from FOLDER: the program started by scripts/run in FOLDER, one
-# Ctrl-P at its opening screen, then Escape twice; the printout's name.
+# Ctrl-P at its opening screen, then Escape twice; the printout's name, as
+# its notice ends.
 print_from() {
   tmux -S "$socket" -f /dev/null new-session -d -x 80 -y 25 -c "$1" \
     env LC_ALL=C.UTF-8 TERM=xterm-256color "$repository/scripts/run"
@@ -49,7 +50,7 @@ print_from() {
     sleep 0.1
   done
   local notice
-  notice=$(tmux -S "$socket" capture-pane -p | grep -o 'Printed screen 1 to quellmark-[^ ]*\.pdf') ||
+  notice=$(tmux -S "$socket" capture-pane -p | grep -o 'Printed screen 1 to [^ ]*/quellmark-[^ ]*\.pdf') ||
     fail "no print from $1: $(tmux -S "$socket" capture-pane -p)"
   tmux -S "$socket" send-keys Escape
   sleep 0.5
@@ -59,7 +60,7 @@ print_from() {
     sleep 0.1
   done
   tmux -S "$socket" kill-server 2>/dev/null || true
-  echo "${notice#Printed screen 1 to }"
+  echo "${notice##*/}"
 }
 
 echo "--- started from another folder, it prints there"

@@ -22,6 +22,7 @@
 #include "terminal/codec/cp437.h"
 #include "terminal/codec/frame_writer.h"
 #include "terminal/codec/key_decoder.h"
+#include "terminal/codec/window_title.h"
 #include "terminal/interface/bios_keys.h"
 #include "terminal/interface/printing_hint.h"
 #include "terminal/io/terminal_output.h"
@@ -126,6 +127,20 @@ PageRow noticeRow(std::string_view text) {
   return row;
 }
 
+// The bytes that give the window the title, where the terminal's screen
+// keeps its own title to give back and it has a way to set one: its
+// status line strings, or xterm's OSC 2 where it says it is xterm-like.
+std::string titleBytes(std::string_view title) {
+  if (title.empty() || !titleStackKept(rawCapability("smcup"), rawCapability("rmcup"))) return {};
+  const char* toTitle = capability("tsl");
+  const char* fromTitle = capability("fsl");
+  if (toTitle != nullptr && fromTitle != nullptr) {
+    return titleSetting(withoutPadding(tiparm(toTitle, 0)), title, withoutPadding(fromTitle));
+  }
+  if (tigetflag("XT") > 0) return titleSetting("\x1b]2;", title, "\a");
+  return {};
+}
+
 TerminalStrings terminalStrings() {
   TerminalStrings t;
   t.moveTo = [cup = std::string(capability("cup"))](int row, int col) {
@@ -176,6 +191,8 @@ struct TerminfoTerminal::State {
   // what takes it again.
   std::string reset;
   std::string enter;
+  // Leaving shows the terminal's own screen again (smcup and rmcup).
+  bool ownScreenComesBack = false;
   KeyDecoder decoder;
   const std::chrono::milliseconds escapeDelay = quellmark::escapeDelay(std::getenv("ESCDELAY"));
   std::optional<FrameWriter> writer;
@@ -246,7 +263,8 @@ std::optional<TerminfoTerminal::Unusable> TerminfoTerminal::unusableReason() {
   return std::nullopt;
 }
 
-TerminfoTerminal::TerminfoTerminal() : state_(std::make_unique<State>()) {
+TerminfoTerminal::TerminfoTerminal(std::string_view windowTitle)
+    : state_(std::make_unique<State>()) {
   State& s = *state_;
   // Only the character type: numbers must keep the C locale's decimal point.
   std::setlocale(LC_CTYPE, "");
@@ -267,7 +285,8 @@ TerminfoTerminal::TerminfoTerminal() : state_(std::make_unique<State>()) {
   s.programModes.c_cc[VTIME] = 0;
   s.reset =
       rawCapability("Se") + rawCapability("sgr0") + rawCapability("cnorm") + rawCapability("rmcup");
-  s.enter = rawCapability("smcup") + rawCapability("enacs");
+  s.enter = rawCapability("smcup") + rawCapability("enacs") + titleBytes(windowTitle);
+  s.ownScreenComesBack = !rawCapability("smcup").empty() && !rawCapability("rmcup").empty();
   s.crashGuard.emplace(s.output.fd(), s.modesBefore, s.reset);
   tcsetattr(STDOUT_FILENO, TCSANOW, &s.programModes);
   s.decoder = KeyDecoder(terminalKeys(), utf8::localeIsUtf8(), localeUpperHalf());
@@ -305,6 +324,12 @@ void TerminfoTerminal::present(const VideoPage& page, const HardwareCursor& curs
   state_->cursor = cursor;
   state_->notes = notes;
   state_->draw();
+}
+
+void TerminfoTerminal::presentLast(const VideoPage& page, const HardwareCursor& cursor) {
+  // A frame no one would see, and over a slow line a wait for the shell.
+  if (state_->ownScreenComesBack) return;
+  present(page, cursor, {});
 }
 
 bool TerminfoTerminal::showsPage() const {
@@ -460,6 +485,10 @@ void TerminfoTerminal::waitForKeys(std::deque<KeyCode>& queue, const Wait& /*wai
 bool TerminfoTerminal::pollKeys(std::deque<KeyCode>& queue) {
   const std::size_t before = queue.size();
   state_->pump(queue, false);
+  // Asked whether a key waits, an Escape already read is one, even within
+  // its delay: typed ahead with the key before it, it must be dropped with
+  // the type-ahead, not answer what comes next.
+  if (state_->decoder.holdsLoneEscape()) state_->decoder.flush(queue);
   return queue.size() > before;
 }
 

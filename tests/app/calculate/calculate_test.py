@@ -27,8 +27,6 @@ FIGURES = (["AvailableNcust", "AvailableCust", "AdjIncome", "Percent", "mPercent
 DNA = "Does not Apply"
 WRITE_PLAINLY = ", is not one finite number; write it as 1250, -0.5 or 1e3"
 COMMA = ", is not one finite number; decimal comma or thousands separator? write 1250 or 1.25"
-THOUSANDS = ("a comma between 1 to 3 digits and 3 digits may be a thousands separator; the "
-             "figures are read as split there (write 1250, or put a header line and \"1,250\")")
 NO_CHILD = "no child lives with the parent against whom the order is sought"
 
 
@@ -249,16 +247,15 @@ class Lines(unittest.TestCase):
         result = run("--json", stdin="\n".join(lines))
         self.assertEqual(result.returncode, 65)
         self.assertEqual(result.stderr.decode().splitlines(), [
-            # 10 and then 400, split at a comma: it might have been 10,400.
-            f"quellmark: warning: line 2: {THOUSANDS}",
-            'quellmark: line 3: figure 1, "1,250"' + COMMA,
+            'quellmark: line 3: figure 1 (Ncust), "1,250"' + COMMA,
             "quellmark: line 4: 7 figures; a case has 8",
             "quellmark: line 7: 9 figures; a case has 8",
-            'quellmark: line 8: figure 1, "INF"' + WRITE_PLAINLY,
-            "quellmark: line 9: figure 3 is empty",
-            "quellmark: line 10: figure 9 is empty",
+            'quellmark: line 8: figure 1 (Ncust), "INF"' + WRITE_PLAINLY,
+            "quellmark: line 9: figure 3 (ChldSuppt) is empty",
+            "quellmark: line 10: 9 figures; a case has 8 (a separator at the end of the line "
+            "makes an empty last field)",
             "quellmark: line 11: longer than 4096 bytes",
-            'quellmark: line 13: figure 1, "Ncust"' + WRITE_PLAINLY,
+            'quellmark: line 13: figure 1 (Ncust), "Ncust"' + WRITE_PLAINLY,
         ])
         rows = [json.loads(line) for line in result.stdout.decode().splitlines()]
         self.assertEqual([row["line"] for row in rows], [2, 6, 12])
@@ -292,7 +289,8 @@ class FirstLine(unittest.TestCase):
             with self.subTest(first=first):
                 result = run("--csv", stdin=first + "\n600 20 10 400 10 0 2 1\n")
                 self.assertEqual(result.returncode, 65)
-                self.assertTrue(result.stderr.decode().startswith("quellmark: line 1: figure 1, "),
+                self.assertTrue(
+                    result.stderr.decode().startswith("quellmark: line 1: figure 1 (Ncust), "),
                                 result.stderr)
                 rows = list(csv.DictReader(io.StringIO(result.stdout.decode(), newline="")))
                 self.assertEqual([row["line"] for row in rows], ["2"])
@@ -309,9 +307,12 @@ class FirstLine(unittest.TestCase):
         result = run("--csv", stdin=text)
         self.assertEqual(result.returncode, 0, result.stderr)
         lines = result.stdout.decode().splitlines()
-        self.assertTrue(lines[0].endswith(",SplitE,order,order_figure,id,note"), lines[0])
-        self.assertTrue(lines[1].endswith(',65.61,PartialCustody,7,"=HYPERLINK(""x""), \x1b[2J ok"'),
-                        lines[1])
+        # The case's own columns first; a text that a spreadsheet would take
+        # for a formula is marked as text.
+        self.assertTrue(lines[0].startswith("id,note,line,Ncust,"), lines[0])
+        self.assertTrue(lines[0].endswith(",SplitE,order,order_figure"), lines[0])
+        self.assertTrue(lines[1].startswith('7,"\'=HYPERLINK(""x""), \x1b[2J ok",2,600,'), lines[1])
+        self.assertTrue(lines[1].endswith(",65.61,PartialCustody"), lines[1])
         result = run(stdin=text)
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertTrue(result.stdout.decode().endswith(
@@ -326,6 +327,108 @@ class FirstLine(unittest.TestCase):
             "ChldSuppt2, Children and Number; a header names all eight inputs (Ncust Med "
             "ChldSuppt Cust Med2 ChldSuppt2 Children Number) or none of them",
             "quellmark: no line after a refused header is read"])
+
+
+class Records(unittest.TestCase):
+    """A spreadsheet's cell may hold line ends (Alt-Enter): its field is
+    quoted, and the record runs on over them."""
+
+    def test_a_note_over_two_lines_stays_with_its_case(self):
+        text = ("id,note,Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number\n"
+                '7,"Father pays by cheque\n12, per the agreed order",900,20,10,400,10,0,2,1\n'
+                "12,,300,20,10,400,10,0,2,1\n")
+        result = run("--json", stdin=text)
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        rows = [json.loads(line) for line in result.stdout.decode().splitlines()]
+        self.assertEqual([(r["columns"]["id"], r["input"]["Ncust"], r["line"]) for r in rows],
+                         [("7", 900, 2), ("12", 300, 4)])
+        self.assertEqual(rows[0]["columns"]["note"],
+                         "Father pays by cheque\n12, per the agreed order")
+        # The program reads back what it writes.
+        written = run("--csv", stdin=text)
+        self.assertEqual(written.returncode, 0, written.stderr)
+        records = list(csv.DictReader(io.StringIO(written.stdout.decode(), newline="")))
+        self.assertEqual([(r["id"], r["note"], r["Ncust"]) for r in records],
+                         [("7", "Father pays by cheque\n12, per the agreed order", "900"),
+                          ("12", "", "300")])
+
+    def test_a_bad_record_is_named_by_its_lines(self):
+        text = ("id,note,Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number\n"
+                '7,"two\nlines",900,20,10,400,10,0,x,1\n'
+                '8,"never closed,300,20,10,400,10,0,2,1\n'
+                "9,,300,20,10,400,10,0,2,1\n")
+        result = run("--csv", stdin=text)
+        self.assertEqual(result.returncode, 65)
+        self.assertEqual(result.stderr.decode().splitlines(), [
+            'quellmark: line 2 (to line 3): figure 9 (Children), "x"' + WRITE_PLAINLY,
+            "quellmark: line 4 (to line 5): field 2 has no closing quote",
+        ])
+        self.assertEqual(result.stdout.decode().count("\n"), 1, "the header only")
+
+    def test_texts_keep_their_blanks_and_a_formula_is_written_as_text(self):
+        texts = ["=1+1", "+cmd|calc", "@SUM(1+1)", "\t=1+1", "-2+3", "  two  blanks ",
+                 "-5", "+1e3", "\r=1"]
+        text = "".join(["Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,note\n"] +
+                       ['600,20,10,400,10,0,2,1,"%s"\n' % t for t in texts])
+        result = run("--json", stdin=text)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual([json.loads(line)["columns"]["note"]
+                          for line in result.stdout.decode().splitlines()], texts)
+        result = run("--csv", stdin=text)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        notes = [row[0] for row in csv.reader(io.StringIO(result.stdout.decode(), newline=""))]
+        self.assertEqual(notes[1:], ["'=1+1", "'+cmd|calc", "'@SUM(1+1)", "'\t=1+1", "'-2+3",
+                                     "  two  blanks ", "-5", "+1e3", "'\r=1"])
+
+
+class Headers(unittest.TestCase):
+    SCREEN_LABELS = ["Non-Custodial Parent's Income...........", "Medical Insurance..........",
+                     "Other Support/Maintenance..", "Custodial Parent's Income...............",
+                     "Medical Insurance..........", "Other Support/Maintenance..",
+                     "Number of Children (6 or more use 6).........................",
+                     "Number of Children with parent against whom order is sought..."]
+
+    def test_the_screens_eight_labels_give_the_figures_of_the_plain_case(self):
+        for case in ["600,20,10,400,10,0,2,1", "1500,0,0,500,0,0,3,1", "2500,50,0,1500,25,0,4,2"]:
+            with self.subTest(case=case):
+                labelled = run("--json", stdin=",".join(self.SCREEN_LABELS) + "\n" + case + "\n")
+                plain = run("--json", stdin=case + "\n")
+                self.assertEqual((labelled.returncode, labelled.stderr), (0, b""))
+                self.assertEqual(plain.returncode, 0, plain.stderr)
+                got, expected = json.loads(labelled.stdout), json.loads(plain.stdout)
+                for key in ("input", "layout", "figures", "order", "order_figure"):
+                    self.assertEqual(got[key], expected[key], key)
+
+    def test_the_worked_case_comma_separated_is_quiet(self):
+        result = run("--csv", stdin="600,20,10,400,10,0,2,1\n")
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stderr, b"")
+
+    def test_the_cases_own_columns_lead_the_csv(self):
+        text = ("id,party,Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number\n"
+                "7,Doe,600,20,10,400,10,0,2,1\n")
+        result = run("--csv", stdin=text)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        header, row = list(csv.reader(io.StringIO(result.stdout.decode(), newline="")))
+        self.assertEqual(header, ["id", "party", "line"] + INPUTS + ["layout"] + FIGURES +
+                         ["order", "order_figure"])
+        self.assertEqual(row[:4], ["7", "Doe", "2", "600"])
+        self.assertEqual(row[-2:], ["65.61", "PartialCustody"])
+
+    def test_a_header_mistake_is_told_once(self):
+        for header, message in [
+                ("Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,id,",
+                 "the header's column 10 has no name; name it, or remove it (a separator at the "
+                 "end of the line makes one)"),
+                ("id," + "x" * 5000,
+                 "longer than 4096 bytes; the first line may be a header: shorten it")]:
+            with self.subTest(header=header[:40]):
+                result = run("--csv", stdin=header + "\n" + "600,20,10,400,10,0,2,1,7,\n" * 3)
+                self.assertEqual(result.returncode, 65)
+                self.assertEqual(result.stdout, b"")
+                self.assertEqual(result.stderr.decode().splitlines(), [
+                    f"quellmark: line 1: {message}",
+                    "quellmark: no line after a refused header is read"])
 
 
 class NonBlocking(unittest.TestCase):
@@ -410,8 +513,6 @@ class CommandLine(unittest.TestCase):
             (["--tsv"], "unknown option '--tsv'; try 'quellmark --help'"),
             (["1", "2", "3", "4", "5", "6", "7", "--json"],
              "a case takes 8 figures, not 7; try 'quellmark --help'"),
-            (["1", "2", "3", "4", "5", "6", "7", "-inf"],
-             "unknown option '-i' in '-inf'; try 'quellmark --help'"),
         ]:
             with self.subTest(args=args):
                 result = run(*args, stdin="600 20 10 400 10 0 2 0\n")
@@ -460,13 +561,24 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual(result.stderr.decode(), err)
 
     def test_a_bad_figure_among_the_arguments_gives_status_65(self):
-        result = run("600", "20", "1,0", "400", "10", "0", "2", "NAN")
-        self.assertEqual(result.returncode, 65)
-        self.assertEqual(result.stdout, b"")
-        self.assertEqual(result.stderr.decode().splitlines(), [
-            'quellmark: figure 3, "1,0"' + COMMA,
-            'quellmark: figure 8, "NAN"' + WRITE_PLAINLY,
-        ])
+        # A minus sign before a figure's start makes a figure, never an option.
+        for args, messages in [
+            (["600", "20", "1,0", "400", "10", "0", "2", "NAN"],
+             ['figure 3 (ChldSuppt), "1,0"' + COMMA, 'figure 8 (Number), "NAN"' + WRITE_PLAINLY]),
+            (["-1e999", "-inf", "-$5", "-1,5", "-NaN", "0", "2", "1"],
+             ['figure 1 (Ncust), "-1e999"' + WRITE_PLAINLY,
+              'figure 2 (Med), "-inf"' + WRITE_PLAINLY,
+              'figure 3 (ChldSuppt), "-$5", is not one finite number; a $ is read only under a '
+              'header line; write 1250',
+              'figure 4 (Cust), "-1,5"' + COMMA,
+              'figure 5 (Med2), "-NaN"' + WRITE_PLAINLY]),
+        ]:
+            with self.subTest(args=args):
+                result = run(*args)
+                self.assertEqual(result.returncode, 65)
+                self.assertEqual(result.stdout, b"")
+                self.assertEqual(result.stderr.decode().splitlines(),
+                                 ["quellmark: " + message for message in messages])
 
     def test_a_write_error_ends_with_status_1_and_one_line(self):
         with open("/dev/full", "wb") as full:

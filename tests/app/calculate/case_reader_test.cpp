@@ -20,10 +20,15 @@ std::array<double, 8> valuesOf(const calc::Inputs& in) {
 
 constexpr std::array<double, 8> kWorkedCase{600, 20, 10, 400, 10, 0, 2, 1};
 
-// The rows of the lines, read by one reader.
-std::vector<CaseRow> readAll(CaseReader& reader, const std::vector<std::string>& lines) {
+// A record of one line, read by the reader.
+CaseRow readLine(CaseReader& reader, std::string_view line) {
+  return reader.read(RecordReader::Record{1, 1, line, false});
+}
+
+// The rows of the records, read by one reader.
+std::vector<CaseRow> readAll(CaseReader& reader, const std::vector<std::string>& records) {
   std::vector<CaseRow> rows;
-  for (const std::string& line : lines) rows.push_back(reader.read(line));
+  for (const std::string& record : records) rows.push_back(readLine(reader, record));
   return rows;
 }
 
@@ -36,7 +41,7 @@ TEST(CaseReader, AFirstLineIsAHeaderOnlyWhenEveryFieldIsAWordAndNoneAFigure) {
       {"Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number", true},
       {"Ncust Med ChldSuppt Cust Med2 ChldSuppt2 Children Number", true},
       {"case;Ncust;Med;ChldSuppt;Cust;Med2;ChldSuppt2;Children;Number", true},
-      {"Name,Größe", true},
+      {"Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,Größe", true},
       {"Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,\"Name; alias\"", true},
       // A figure in any form the reader takes makes the line data.
       {"$600 $20 $10 $400 $10 $0 $2 $1", false},
@@ -45,7 +50,7 @@ TEST(CaseReader, AFirstLineIsAHeaderOnlyWhenEveryFieldIsAWordAndNoneAFigure) {
       {"Ncust,1e3,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number", false},
       {"Ncust;\"1,480.00\";x;x;x;x;x;x", false},
       // A field without a letter, or with a sign that only looks like one.
-      {"Ncust,,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number", false},
+      {",,", false},
       {"\xE2\x88\x92"
        "600 \xE2\x88\x92"
        "20",
@@ -56,7 +61,7 @@ TEST(CaseReader, AFirstLineIsAHeaderOnlyWhenEveryFieldIsAWordAndNoneAFigure) {
   };
   for (const FirstLine& c : cases) {
     CaseReader reader;
-    const CaseRow row = reader.read(c.line);
+    const CaseRow row = readLine(reader, c.line);
     if (c.header) {
       EXPECT_EQ(row.kind, Kind::kSkipped) << c.line << ": " << row.problem;
     } else {
@@ -88,9 +93,9 @@ TEST(CaseReader, AHeaderMapsTheInputsByNameOrLabelInAnyOrderAndPassesTheRestThro
 
 TEST(CaseReader, ASemicolonInAQuotedNameLeavesTheHeaderCommaSeparated) {
   CaseReader reader;
-  reader.read("Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,\"Name; alias\"");
+  readLine(reader, "Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,\"Name; alias\"");
   EXPECT_EQ(reader.columnNames(), (std::vector<std::string>{"Name; alias"}));
-  const CaseRow row = reader.read("600,20,10,400,10,0,2,1,Doe");
+  const CaseRow row = readLine(reader, "600,20,10,400,10,0,2,1,Doe");
   ASSERT_EQ(row.kind, Kind::kCase) << row.problem;
   EXPECT_EQ(row.columns, (std::vector<std::string>{"Doe"}));
 }
@@ -119,19 +124,35 @@ TEST(CaseReader, AHeaderThatMapsSomeOrOneTwiceIsRefusedWithTheNames) {
        "the header names no column for Med2, ChldSuppt2, Children and Number; a header names all "
        "eight inputs (Ncust Med ChldSuppt Cust Med2 ChldSuppt2 Children Number) or none of them"},
       {"Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,Number of Children",
-       "the header names Children more than once"},
+       "the header names Children more than once; name each input in one column"},
       {"Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,AdjIncome",
        "the header's column \"AdjIncome\" has a name of the output's own; rename it"},
       {"Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,Line",
        "the header's column \"Line\" has a name of the output's own; rename it"},
       {"Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,Name,name",
-       "the header names the column \"name\" twice"},
+       "the header names the column \"name\" twice; rename one of them"},
       {"Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,Nom\xE9",
-       "the header's column \"Nom\\351\" is not valid UTF-8"},
+       "the header's column \"Nom\\351\" is not valid UTF-8; save the file as UTF-8"},
+      // Told once, at the header, rather than at every row under it.
+      {"Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,Name,",
+       "the header's column 10 has no name; name it, or remove it (a separator at the end of "
+       "the line makes one)"},
+      {"Ncust,,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number",
+       "the header names no column for Med; a header names all eight inputs (Ncust Med "
+       "ChldSuppt Cust Med2 ChldSuppt2 Children Number) or none of them"},
+      {"case,pay,health,extra,pay,health,extra,kids,with",
+       "the header has 9 columns and names none of the inputs; name the eight (Ncust Med "
+       "ChldSuppt Cust Med2 ChldSuppt2 Children Number), or have just these eight in this order"},
+      // Only the screen's own labels that it shows twice may stand twice.
+      {"Med,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number",
+       "the header names Med more than once; name each input in one column"},
+      {"Income,Medical Insurance,Other Support/Maintenance,Cust,Medical Insurance,"
+       "Other Support/Maintenance,Children,Number,Medical Insurance",
+       "the header names Med2 more than once; name each input in one column"},
   };
   for (const Refused& c : cases) {
     CaseReader reader;
-    const CaseRow row = reader.read(c.header);
+    const CaseRow row = readLine(reader, c.header);
     EXPECT_EQ(row.kind, Kind::kRefusedHeader) << c.header;
     EXPECT_EQ(row.problem, c.problem) << c.header;
   }
@@ -145,8 +166,8 @@ CaseRow underHeader(const std::string& line, char separator = ',') {
     if (c == ',') c = separator;
   }
   CaseReader reader;
-  EXPECT_EQ(reader.read(header).kind, Kind::kSkipped);
-  return reader.read(line);
+  EXPECT_EQ(readLine(reader, header).kind, Kind::kSkipped);
+  return readLine(reader, line);
 }
 
 TEST(CaseReader, ASpreadsheetsCurrencyAndThousandsAreReadUnderAHeader) {
@@ -226,34 +247,110 @@ TEST(CaseReader, TextsThatMayMeanAnotherNumberAreRefusedWithWhatToWrite) {
         shown.replace(at, std::string_view(space).size(), name);
       }
     }
-    EXPECT_EQ(row.problem, "figure 1, \"" + shown + "\", " + c.why) << line;
+    EXPECT_EQ(row.problem, "figure 1 (Ncust), \"" + shown + "\", " + c.why) << line;
   }
 }
 
-TEST(CaseReader, WithoutAHeaderLinesAreReadAsEverAndASplitThousandIsWarnedAbout) {
+TEST(CaseReader, WithoutAHeaderEightFiguresAreACaseWhateverTheirCommas) {
   CaseReader reader;
-  const std::vector<CaseRow> rows =
-      readAll(reader, {"1,250,0,0,400,0,0,2", "600 20 10 400 10 0 2 1",
-                       "\"$600\",20,10,400,10,0,2,1", "1250,20,10,4000,10,0,2,1"});
+  const std::vector<CaseRow> rows = readAll(
+      reader, {"1,250,0,0,400,0,0,2", "600,20,10,400,10,0,2,1", "\"$600\",20,10,400,10,0,2,1"});
   ASSERT_EQ(rows[0].kind, Kind::kCase);
   EXPECT_EQ(rows[0].inputs.Ncust, 1);
   EXPECT_EQ(rows[0].inputs.Med, 250);
-  EXPECT_NE(rows[0].warning, "");
   ASSERT_EQ(rows[1].kind, Kind::kCase);
-  EXPECT_EQ(rows[1].warning, "") << "a line split at blanks has no thousands separator";
+  EXPECT_EQ(valuesOf(rows[1].inputs), kWorkedCase);
   EXPECT_EQ(rows[2].kind, Kind::kBad) << "a $ needs a header";
-  ASSERT_EQ(rows[3].kind, Kind::kCase);
-  EXPECT_EQ(rows[3].warning, "");
+}
+
+TEST(CaseReader, TheScreensOwnLabelsMapInTheScreensOrder) {
+  CaseReader reader;
+  const std::vector<CaseRow> rows =
+      readAll(reader, {"Non-Custodial Parent's Income...........,Medical Insurance..........,"
+                       "Other Support/Maintenance..,Custodial Parent's Income...............,"
+                       "Medical Insurance..........,Other Support/Maintenance..,"
+                       "Number of Children (6 or more use 6).........................,"
+                       "Number of Children with parent against whom order is sought...",
+                       "600,20,10,400,10,0,2,1"});
+  EXPECT_EQ(rows[0].kind, Kind::kSkipped) << rows[0].problem;
+  ASSERT_EQ(rows[1].kind, Kind::kCase) << rows[1].problem;
+  EXPECT_EQ(valuesOf(rows[1].inputs), kWorkedCase);
+  // Among names of their own, the labels shown twice still go in order.
+  CaseReader mixed;
+  const std::vector<CaseRow> mixedRows =
+      readAll(mixed, {"Number,Other Support/Maintenance,Medical Insurance,Ncust,Cust,"
+                      "Medical Insurance,Other Support/Maintenance,Children",
+                      "1,10,20,600,400,10,0,2"});
+  EXPECT_EQ(mixedRows[0].kind, Kind::kSkipped) << mixedRows[0].problem;
+  ASSERT_EQ(mixedRows[1].kind, Kind::kCase) << mixedRows[1].problem;
+  EXPECT_EQ(valuesOf(mixedRows[1].inputs), kWorkedCase);
+}
+
+// Reads the record as the row after a first line of figures, or under the
+// header: the header's columns are the eight inputs in order, then a note.
+CaseRow readRecord(std::string_view record, bool underHeader) {
+  CaseReader reader;
+  if (underHeader) {
+    EXPECT_EQ(readLine(reader, "Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number").kind,
+              Kind::kSkipped);
+  } else {
+    EXPECT_EQ(readLine(reader, "600 20 10 400 10 0 2 1").kind, Kind::kCase);
+  }
+  return readLine(reader, record);
+}
+
+TEST(CaseReader, AFaultIsToldInTheSameWordsWithAHeaderAndWithout) {
+  for (const char* record :
+       {"600,,10,400,10,0,2,1", "600,20,10,400,10,0,x,1", "600,20,10,400,10,0,2,\"1",
+        "600,20,10,400,10,0,2,\"1\"x", "600,20,10,400,\"  \",0,2,1", "INF 20 10 400 10 0 2 1"}) {
+    const CaseRow plain = readRecord(record, false);
+    const CaseRow mapped = readRecord(record, true);
+    EXPECT_EQ(plain.kind, Kind::kBad) << record;
+    EXPECT_EQ(mapped.kind, Kind::kBad) << record;
+    EXPECT_EQ(plain.problem, mapped.problem) << record;
+  }
+  EXPECT_EQ(readRecord("600,,10,400,10,0,2,1", true).problem, "figure 2 (Med) is empty");
+}
+
+TEST(CaseReader, BlanksInsideQuotesAreKeptForAColumnPassedThroughAlone) {
+  CaseReader reader;
+  const std::vector<CaseRow> rows =
+      readAll(reader, {"Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,\" Note \"",
+                       "\" 600\t\",20,10,400,10,0,2,1, \"  two  blanks \" ",
+                       "600,20,10,400,10,0,2,1,\"call back\nre: Smith, Jones\""});
+  EXPECT_EQ(reader.columnNames(), (std::vector<std::string>{"Note"}));
+  ASSERT_EQ(rows[1].kind, Kind::kCase) << rows[1].problem;
+  EXPECT_EQ(valuesOf(rows[1].inputs), kWorkedCase);
+  EXPECT_EQ(rows[1].columns, (std::vector<std::string>{"  two  blanks "}));
+  ASSERT_EQ(rows[2].kind, Kind::kCase) << rows[2].problem;
+  EXPECT_EQ(rows[2].columns, (std::vector<std::string>{"call back\nre: Smith, Jones"}));
+}
+
+TEST(CaseReader, ARecordTooLongIsBadAndAsTheFirstOneEndsTheReading) {
+  const std::string start(RecordReader::kMaxRecord, 'x');
+  CaseReader first;
+  const CaseRow refused = first.read(RecordReader::Record{1, 1, start, true});
+  EXPECT_EQ(refused.kind, Kind::kRefusedHeader);
+  EXPECT_EQ(refused.problem, "longer than 4096 bytes; the first line may be a header: shorten it");
+  CaseReader later;
+  EXPECT_EQ(later.read(RecordReader::Record{1, 1, "# " + start, true}).kind, Kind::kBad)
+      << "a comment says nothing of a header";
+  EXPECT_EQ(readLine(later, "600 20 10 400 10 0 2 1").kind, Kind::kCase);
+  const CaseRow bad = later.read(RecordReader::Record{3, 3, start, true});
+  EXPECT_EQ(bad.kind, Kind::kBad);
+  EXPECT_EQ(bad.problem, "longer than 4096 bytes");
+  EXPECT_EQ(later.read(RecordReader::Record{4, 90, start, true}).problem,
+            "longer than 4096 bytes, over lines held in quotes: is a quote not closed?");
 }
 
 TEST(CaseReader, AColumnPassedThroughMustBeValidUtf8) {
   CaseReader reader;
-  reader.read("Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,Name");
-  EXPECT_EQ(reader.read("600,20,10,400,10,0,2,1,Ren\xC3\xA9").kind, Kind::kCase);
-  const CaseRow bad = reader.read("600,20,10,400,10,0,2,1,Ren\xE9");
+  readLine(reader, "Ncust,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number,Name");
+  EXPECT_EQ(readLine(reader, "600,20,10,400,10,0,2,1,Ren\xC3\xA9").kind, Kind::kCase);
+  const CaseRow bad = readLine(reader, "600,20,10,400,10,0,2,1,Ren\xE9");
   EXPECT_EQ(bad.kind, Kind::kBad);
   EXPECT_EQ(bad.problem, "field 9 is not valid UTF-8");
-  EXPECT_EQ(reader.read("600,20,10,400,10,0,2,1,\xED\xA0\x80").kind, Kind::kBad)
+  EXPECT_EQ(readLine(reader, "600,20,10,400,10,0,2,1,\xED\xA0\x80").kind, Kind::kBad)
       << "a surrogate is no character";
 }
 

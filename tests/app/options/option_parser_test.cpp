@@ -63,11 +63,15 @@ TEST(OptionParser, ReadsAsGetoptLongDoes) {
       {{"--=x"}, "| !unknown option '--=x'"},
       // Permuted, and ended by "--"; "-" is an operand.
       {{"1", "--csv", "2", "-", "--", "--help", "-h"}, "csv | 1 2 - --help -h"},
-      // Numbers are operands; anything else with a dash is an option.
+      // What is meant as a number is an operand, taken or not; anything
+      // else with a dash is an option.
       {{"--calculate", "600", "-20", "-0.5", "-.5e3", "+3", "-1E-2"},
        "calculate | 600 -20 -0.5 -.5e3 +3 -1E-2"},
+      {{"-1e999", "-inf", "-INFINITY", "-NaN", "-$5", "-1,5", "-.", "-1x"},
+       "| -1e999 -inf -INFINITY -NaN -$5 -1,5 -. -1x"},
       {{"-e"}, "| !unknown option '-e'"},
-      {{"-inf"}, "| !unknown option '-i' in '-inf'"},
+      {{"-in"}, "| !unknown option '-i' in '-in'"},
+      {{"-na"}, "| !unknown option '-n' in '-na'"},
       {{"-hx", "--csv"}, "help | !unknown option '-x' in '-hx'"},
       // The message shows what was typed, without its control characters.
       {{"--a\x1b[2Jb"}, "| !unknown option '--a\\033[2Jb'"},

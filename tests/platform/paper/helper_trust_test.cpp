@@ -211,7 +211,7 @@ TEST(PdfPaper, OutputThatIsNoWholePdfIsAFailedPrintAndThePrintoutStays) {
   Folder root;
   Folder prints;
   const std::string helper = plantedIn(root, root.path());
-  PdfPaper paper({prints.path(), std::nullopt}, helper);
+  PdfPaper paper({prints.path(), std::nullopt}, helper, prints.path());
   const PrintReport first = paper.print(pageSaying("MAIN MENU"), 1, {});
   ASSERT_TRUE(first.printed) << first.notice;
   ASSERT_TRUE(paper.file().has_value());
@@ -226,7 +226,7 @@ TEST(PdfPaper, OutputThatIsNoWholePdfIsAFailedPrintAndThePrintoutStays) {
   }
   fs::remove(helper + ".mode");
   const PrintReport next = paper.print(pageSaying("SECOND"), 1, {});
-  EXPECT_EQ(next.notice, "Printed screen 2 to " + paper.file()->substr(prints.path().size() + 1));
+  EXPECT_EQ(next.notice, "Printed screen 2 to ~" + paper.file()->substr(prints.path().size()));
 }
 
 }  // namespace

@@ -32,12 +32,12 @@ class PaperFolder : public ::testing::Test {
 };
 
 TEST_F(PaperFolder, ABurstIsOnePrintOfEachCopyInOrder) {
-  PdfPaper paper(PrintTarget{folder_, "caption.pdf"}, PDF_HELPER);
+  PdfPaper paper(PrintTarget{folder_, "caption.pdf"}, PDF_HELPER, folder_);
   const PrintReport burst = paper.print(pageSaying("FIRST"), 3, {});
   EXPECT_TRUE(burst.printed) << burst.notice;
-  EXPECT_EQ(burst.notice, "Printed screens 1-3 to caption.pdf");
+  EXPECT_EQ(burst.notice, "Printed screens 1-3 to ~/caption.pdf");
   const PrintReport one = paper.print(pageSaying("SECOND"), 1, {});
-  EXPECT_EQ(one.notice, "Printed screen 4 to caption.pdf");
+  EXPECT_EQ(one.notice, "Printed screen 4 to ~/caption.pdf");
   EXPECT_EQ(paper.asked(), 4);
   EXPECT_EQ(paper.printed(), 4);
   EXPECT_EQ(paper.lastFailure(), std::nullopt);
@@ -46,12 +46,12 @@ TEST_F(PaperFolder, ABurstIsOnePrintOfEachCopyInOrder) {
 }
 
 TEST_F(PaperFolder, AFilePutAtThePrintoutsNameSendsTheNextPrintToANewOne) {
-  PdfPaper paper(PrintTarget{folder_, "caption.pdf"}, PDF_HELPER);
+  PdfPaper paper(PrintTarget{folder_, "caption.pdf"}, PDF_HELPER, folder_);
   ASSERT_TRUE(paper.print(pageSaying("FIRST"), 1, {}).printed);
   std::filesystem::remove(folder_ + "/caption.pdf");
   std::filesystem::create_symlink("/etc/passwd", folder_ + "/caption.pdf");
   const PrintReport moved = paper.print(pageSaying("SECOND"), 1, {});
-  EXPECT_EQ(moved.notice, "Printed screen 2 to caption-2.pdf, as caption.pdf is no longer it");
+  EXPECT_EQ(moved.notice, "Printed screen 2 to ~/caption-2.pdf, as caption.pdf is no longer it");
   EXPECT_TRUE(std::filesystem::is_symlink(folder_ + "/caption.pdf"));
   EXPECT_EQ(harness::printedLines(folder_ + "/caption-2.pdf"),
             (std::vector<std::string>{"FIRST", "SECOND"}));
@@ -90,6 +90,42 @@ TEST_F(PaperFolder, AStopGivesUpThePrintAndTheFileKeepsTheEarlierOnes) {
   EXPECT_EQ(paper.printed(), 1);
   EXPECT_EQ(paper.lastFailure(), "stopped");
   EXPECT_EQ(harness::printedLines(*paper.file()), std::vector<std::string>{"FIRST"});
+}
+
+// The notice names the printout's folder: beneath the home as "~", else in
+// full, and a long one loses its middle while the file's name stays whole.
+TEST_F(PaperFolder, ThePrintedNoticeNamesTheFolder) {
+  const std::string home = folder_ + "/home";
+  const std::string documents = home + "/Documents";
+  std::filesystem::create_directories(documents);
+  {
+    PdfPaper paper(PrintTarget{documents, "case.pdf"}, PDF_HELPER, home);
+    EXPECT_EQ(paper.print(pageSaying("FIRST"), 1, {}).notice,
+              "Printed screen 1 to ~/Documents/case.pdf");
+  }
+  {
+    // No home, or a printout outside it: the path in full.
+    PdfPaper paper(PrintTarget{folder_, "outside.pdf"}, PDF_HELPER, home);
+    EXPECT_EQ(paper.print(pageSaying("FIRST"), 1, {}).notice,
+              "Printed screen 1 to " + folder_ + "/outside.pdf");
+  }
+  const std::string deep = documents + "/" + std::string(40, 'd') +
+                           "/\xc2\xa7\xc2\xa7\xc2\xa7\xc2\xa7\xc2\xa7"
+                           "court";
+  std::filesystem::create_directories(deep);
+  PdfPaper paper(PrintTarget{deep, std::nullopt}, PDF_HELPER, home);
+  const PrintReport printed = paper.print(pageSaying("FIRST"), 1, {});
+  ASSERT_TRUE(printed.printed) << printed.notice;
+  const std::string name = paper.file()->substr(paper.file()->rfind('/') + 1);
+  EXPECT_TRUE(printed.notice.starts_with("Printed screen 1 to ~/Documents/")) << printed.notice;
+  // Cut between two characters of two bytes each.
+  EXPECT_TRUE(
+      printed.notice.ends_with("...\xc2\xa7"
+                               "court/" +
+                               name))
+      << printed.notice;
+  EXPECT_NE(printed.notice.find("..."), std::string::npos) << printed.notice;
+  EXPECT_EQ(utf8::decoded(printed.notice).size(), 80u) << printed.notice;
 }
 
 TEST_F(PaperFolder, ALongPathLosesItsMiddleInTheNoticeAndTheReasonStays) {

@@ -10,6 +10,11 @@ namespace quellmark {
 
 inline constexpr std::string_view kProgramAndVersion = "QUELLMARK 3.20";
 
+// The terminal window's title, where the program or its launcher can set
+// one: the program, and the key that prints, which no working screen tells.
+inline constexpr std::string_view kWindowTitle = "QUELLMARK 3.20 (Ctrl-P prints the screen)";
+static_assert(kWindowTitle.starts_with(kProgramAndVersion));
+
 // Two lines of at most 80 columns, parted by a line feed: each sheet's
 // footer prints them as they are, and so does --help.
 inline constexpr std::string_view kGuidelinesWarning =

@@ -16,8 +16,9 @@ namespace quellmark {
 class PdfPaper : public Printer {
  public:
   // The helper is run from its absolute path, and only while no one but
-  // the user and root can have put it there.
-  PdfPaper(PrintTarget target, std::string helper);
+  // the user and root can have put it there. A notice names the printout
+  // with "~" for the home folder, where one is given.
+  PdfPaper(PrintTarget target, std::string helper, std::string home = {});
 
   PrintReport print(const VideoPage& page, int copies, const StopWatch& stop) override;
 
@@ -35,6 +36,7 @@ class PdfPaper : public Printer {
   LinePrinter printer_;
   PrintFile file_;
   std::string helper_;
+  std::string home_;
   int asked_ = 0;
   int printed_ = 0;
   std::optional<std::string> lastFailure_;

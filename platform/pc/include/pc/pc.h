@@ -32,8 +32,8 @@ class Pc {
   // What the page as drawn says of itself, until the next key is read: the
   // screen that drew it tells before it waits.
   void note(const PageNotes& notes) { notes_ = notes; }
-  // Shows the page as it stands, as when the program ends.
-  void showPage();
+  // Shows the page the program ends on, where the terminal keeps it.
+  void showLastPage();
   // Reports a waiting key without blocking.
   bool keyWaiting();
   // Drops every key already typed ahead.
@@ -43,6 +43,8 @@ class Pc {
   void pauseTicks(double fraction);
 
  private:
+  // Shows the page as it stands.
+  void showPage();
   // Moves the keys a terminal delivered into the keyboard queue, printing
   // the page at each print-screen key as the PC's own interrupt did: before
   // the keys behind it act, and without the program ever seeing it. While

@@ -162,6 +162,24 @@ TEST(KeyDecoder, LoneEscapeWaitsForTheTimeout) {
   EXPECT_EQ(flushed(decoder), Keys{});
 }
 
+// Only a lone Escape held back is a key typed: the start of a sequence, or
+// of a string being dropped, is not.
+TEST(KeyDecoder, ALoneEscapeHeldBackIsTold) {
+  struct Case {
+    std::string_view bytes;
+    bool loneEscape;
+  };
+  const Case cases[] = {
+      {"x\x1b", true},    {"\x1b", true},         {"\x1b[", false}, {"\x1b\x1b", true},
+      {"\x1b]2;", false}, {"\x1b]2;\x1b", false}, {"x", false},
+  };
+  for (const Case& c : cases) {
+    KeyDecoder decoder;
+    decodeAll(decoder, c.bytes);
+    EXPECT_EQ(decoder.holdsLoneEscape(), c.loneEscape) << testing::PrintToString(c.bytes);
+  }
+}
+
 // Alt with a key: the enhanced keyboard's code for it, no character.
 TEST(KeyDecoder, EscapeAndAPrintableCharacterIsAltWithIt) {
   struct Alt {

@@ -20,7 +20,7 @@ class CaseWriter {
   CaseWriter(OutputFormat format, OutputSink& sink);
 
   // Before the first case: the CSV header, with the names of the columns
-  // passed through at its end; nothing in the other formats.
+  // passed through at its start; nothing in the other formats.
   void begin(std::span<const std::string> columnNames);
   // One case: the input line it came from, its entries, its figures and
   // the values of the columns passed through.

@@ -21,11 +21,17 @@ enum class FigureForm {
 struct FigureValue {
   bool ok = false;
   double value = 0;
-  std::string problem;  // such as `figure 3, "1,250", is not ...; write ...`
+  std::string problem;  // such as `figure 3 (ChldSuppt), "1,250", is not ...; write ...`
 };
 
-// The figure at a position of its line, from 1.
-FigureValue readFigure(std::size_t position, std::string_view text, FigureForm form);
+// How a message names a figure: "figure 3 (ChldSuppt)", by its place in
+// the record, from 1, and its input's name.
+std::string figureSubject(std::size_t position, std::string_view name);
+
+// The figure's text, without blanks around it; a refusal names it by its
+// place and its input, as figureSubject does.
+FigureValue readFigure(std::size_t position, std::string_view name, std::string_view text,
+                       FigureForm form);
 
 // Whether the text reads as a figure in any form the reader accepts.
 bool readsAsFigure(std::string_view text);

@@ -1,5 +1,6 @@
 // The terminals the desktop launcher knows, each with the arguments that
-// open its window at 80 columns and 25 rows and run a program in it.
+// open its window at 80 columns and 25 rows, with a title where it takes
+// one, and run a program in it.
 #pragma once
 
 #include <string>
@@ -18,6 +19,7 @@ struct KnownTerminal {
   std::string_view name;                    // the executable's file name
   std::vector<std::string_view> arguments;  // the size, then the option before the program
   CommandForm form;
+  std::string_view titleOption;  // the option before the window's title; empty: none
 };
 
 // Every known terminal, in the order they are tried where the system names
@@ -33,9 +35,10 @@ std::string_view unwrappedName(std::string_view fileName);
 const KnownTerminal* knownTerminal(std::string_view fileName);
 
 // The argument vector that starts the terminal at `path` with the program
-// in it: the known terminal's own arguments, or, for none, Debian's `-e`
-// without a size.
+// in it: the known terminal's own arguments, the window's title where it
+// takes one, or, for none, Debian's `-e` without a size or title.
 std::vector<std::string> terminalCommand(const std::string& path, const KnownTerminal* terminal,
+                                         std::string_view title,
                                          const std::vector<std::string>& program);
 
 // The argument vector as one string that GLib's g_shell_parse_argv gives

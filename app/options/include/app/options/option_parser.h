@@ -2,8 +2,9 @@
 // abbreviations of them (`--calc`), `--name=value` or `--name value`, short
 // options alone or together (`-hV`), options before, among and after the
 // operands unless POSIXLY_CORRECT asks that the first operand end them, and
-// `--` ending them. Unlike getopt, an argument that reads as a number (`-20`,
-// `-0.5`) is always an operand, so that negative figures can be given.
+// `--` ending them. Unlike getopt, an argument meant as a number (`-20`,
+// `-0.5`, and also `-1e999`, `-$5`, `-inf`) is always an operand, so that
+// negative figures can be given and a bad one is refused as a figure.
 #pragma once
 
 #include <cstddef>

@@ -51,6 +51,9 @@ class KeyDecoder {
   // True while bytes are held back or a string is being dropped: the caller
   // waits a short while for more, and calls flush() when none come.
   bool pending() const { return !held_.empty() || string_.has_value(); }
+  // True while all that is held back is one Escape: a key already typed,
+  // unless more of a sequence follows.
+  bool holdsLoneEscape() const { return !string_ && held_ == "\x1b"; }
   // Ends what is held back: a lone Escape is the Escape key, and Escape
   // with a character that could have begun a sequence or a string is Alt
   // with it; the rest of a sequence, a string or a UTF-8 character that

@@ -19,6 +19,12 @@ class Terminal {
   // says of itself.
   virtual void present(const VideoPage& page, const HardwareCursor& cursor,
                        const PageNotes& notes) = 0;
+  // The page the program ends on, which says nothing more of itself. A
+  // terminal that shows its own screen again once it is given back need not
+  // draw it.
+  virtual void presentLast(const VideoPage& page, const HardwareCursor& cursor) {
+    present(page, cursor, {});
+  }
   // False while the view cannot show the page (a terminal too small for
   // it shows a message instead).
   virtual bool showsPage() const = 0;

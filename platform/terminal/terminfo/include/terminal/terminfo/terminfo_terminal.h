@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "terminal/interface/terminal.h"
 
@@ -24,14 +25,16 @@ class TerminfoTerminal : public Terminal {
   // next, which then reads it no more.
   static std::optional<Unusable> unusableReason();
 
-  // Takes over the terminal; the destructor gives it back as it was.
-  TerminfoTerminal();
+  // Takes over the terminal; the destructor gives it back as it was. The
+  // window gets the title where the terminal gives its own back on leaving.
+  explicit TerminfoTerminal(std::string_view windowTitle = {});
   ~TerminfoTerminal() override;
   TerminfoTerminal(const TerminfoTerminal&) = delete;
   TerminfoTerminal& operator=(const TerminfoTerminal&) = delete;
 
   void present(const VideoPage& page, const HardwareCursor& cursor,
                const PageNotes& notes) override;
+  void presentLast(const VideoPage& page, const HardwareCursor& cursor) override;
   bool showsPage() const override;
   void waitForKeys(std::deque<KeyCode>& queue, const Wait& wait) override;
   bool pollKeys(std::deque<KeyCode>& queue) override;
