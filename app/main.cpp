@@ -1,6 +1,9 @@
 // The process entry: answers the command line, checks the terminal, runs the
 // program on it with the printer's paper, tells where the printout went,
 // held until a key where asked, and ends the process as the run ended.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -22,6 +25,12 @@ int main(int argc, char** argv) {
   using namespace quellmark;
   ProgramOptions options;
   if (const auto answered = answerCommandLine(argc, argv, options)) return *answered;
+  // With standard input closed, the next file the program opens would take
+  // its place and be read as the user's typing.
+  if (fcntl(STDIN_FILENO, F_GETFD) < 0) {
+    std::fputs("quellmark: standard input is closed\n", stderr);
+    return kNoTerminalStatus;
+  }
   const PrintOptions& print = options.print;
   bool linear = options.linear;
   if (!linear) {
@@ -36,7 +45,7 @@ int main(int argc, char** argv) {
       linear = true;
     }
   }
-  const HandOver handOver{print.toPrintService, print.destination, print.holdEndLine};
+  const HandOver handOver{print.toPrintService, print.destination};
   warnOfMissingPrintService(handOver);
   // From before the terminal is taken until the printout is handed on, so
   // that no signal (a hang-up's second one) ends the process meanwhile.

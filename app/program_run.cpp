@@ -38,7 +38,10 @@ ProgramOutcome outcomeOf(const std::function<void()>& run) {
   } catch (const ProgramExit& exit) {
     return {exit.status, exit.message, 0, false};
   } catch (const TerminalGone& gone) {
-    if (gone.signal == 0) return {kNoTerminalStatus, "the terminal has gone away\n", 0, true};
+    if (gone.signal == 0) {
+      return {kNoTerminalStatus,
+              gone.inputEnded ? "the input ended\n" : "the terminal has gone away\n", 0, true};
+    }
     return {0, {}, gone.signal, false};
   } catch (const std::exception& error) {
     return {kInternalErrorStatus, std::string("internal error: ") + error.what() + "\n", 0, false};

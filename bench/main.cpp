@@ -16,22 +16,17 @@
 #include "figures.h"
 #include "harness/pty/pty_session.h"
 #include "report.h"
+#include "system/child_process.h"
+#include "system/program_search.h"
 
 namespace {
 
 using namespace quellmark::bench;
+using namespace std::chrono_literals;
 
-// The program's path through PATH, as a shell would find it.
+// The program's path through the PATH's absolute folders.
 std::string onPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::string directories = path != nullptr ? path : "/usr/bin:/bin";
-  for (std::size_t start = 0; start <= directories.size();) {
-    std::size_t end = directories.find(':', start);
-    if (end == std::string::npos) end = directories.size();
-    const std::string candidate = directories.substr(start, end - start) + "/" + name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-    start = end + 1;
-  }
+  if (auto found = quellmark::programOnPath(name)) return *found;
   throw std::runtime_error(name + " is not installed (scripts/bench installs it)");
 }
 
@@ -46,15 +41,12 @@ Contender menuProgram(const std::string& name) {
           ""};
 }
 
-// The first line a command writes, for the table's heading.
-std::string firstLineOf(const std::string& command) {
-  std::string line;
-  if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
-    char text[256];
-    if (std::fgets(text, sizeof text, pipe) != nullptr) line = text;
-    pclose(pipe);
-  }
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+// The first line a program's --version writes, for the table's heading.
+std::string versionOf(const std::string& name) {
+  const quellmark::ChildRun run = quellmark::runChild({onPath(name), "--version"}, {}, 10s);
+  const std::string said = run.output.empty() ? run.errors : run.output;
+  std::string line = said.substr(0, said.find('\n'));
+  if (line.ends_with('\r')) line.pop_back();
   return line;
 }
 
@@ -104,8 +96,8 @@ int main(int argc, char** argv) {
     uname(&machine);
     std::cout << runs << " runs each, interleaved; " << machine.sysname << ' ' << machine.release
               << ' ' << machine.machine << ", " << std::thread::hardware_concurrency()
-              << " processors; " << firstLineOf("dialog --version") << " (dialog), "
-              << firstLineOf("whiptail --version") << "; TERM=xterm-256color, LC_ALL=C.UTF-8, "
+              << " processors; " << versionOf("dialog") << " (dialog), " << versionOf("whiptail")
+              << "; TERM=xterm-256color, LC_ALL=C.UTF-8, "
               << "a frame complete after " << kQuietMs << " ms without output.\n\n";
     const bool met = writeTable(std::cout, columns);
     std::cout << "\nExit statuses after Escape:";

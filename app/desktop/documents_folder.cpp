@@ -6,6 +6,15 @@ namespace {
 
 constexpr std::string_view kKey = "XDG_DOCUMENTS_DIR=";
 constexpr std::string_view kHome = "$HOME";
+// What a backslash escapes between double quotes, as the shell reads them;
+// before anything else it stands for itself.
+constexpr std::string_view kEscaped = "\"\\$`";
+
+// The path without the slashes it may end in, but the root's own.
+std::string withoutTrailingSlashes(std::string path) {
+  while (path.size() > 1 && path.ends_with('/')) path.pop_back();
+  return path;
+}
 
 // The value between the double quotes, unescaped; none when the quotes do
 // not close it, or something other than blanks and a comment follows.
@@ -14,7 +23,8 @@ std::optional<std::string> quotedValue(std::string_view text) {
   std::string value;
   for (std::size_t at = 1; at < text.size(); ++at) {
     const char c = text[at];
-    if (c == '\\' && at + 1 < text.size()) {
+    if (c == '\\' && at + 1 < text.size() &&
+        kEscaped.find(text[at + 1]) != std::string_view::npos) {
       value += text[++at];
     } else if (c == '"') {
       const std::string_view rest = text.substr(at + 1);
@@ -31,6 +41,9 @@ std::optional<std::string> quotedValue(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> documentsInUserDirs(std::string_view text, const std::string& home) {
+  // "$HOME/..." under a home of "/" or "/home/clerk/" is "/..." or
+  // "/home/clerk/...".
+  const std::string base = home == "/" ? "" : withoutTrailingSlashes(home);
   std::optional<std::string> found;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
@@ -43,7 +56,8 @@ std::optional<std::string> documentsInUserDirs(std::string_view text, const std:
     // $HOME, alone or before a slash; anything else must be absolute.
     if (value->starts_with(kHome) &&
         (value->size() == kHome.size() || (*value)[kHome.size()] == '/')) {
-      found = home + value->substr(kHome.size());
+      found = value->size() == kHome.size() ? withoutTrailingSlashes(home)
+                                            : base + value->substr(kHome.size());
     } else if (value->starts_with('/')) {
       found = *value;
     }
@@ -52,19 +66,15 @@ std::optional<std::string> documentsInUserDirs(std::string_view text, const std:
 }
 
 std::string documentsFolder(const std::string& home, const FolderLookups& lookups) {
-  std::optional<std::string> named = lookups.xdgUserDir();
-  if (!named) {
-    if (const auto text = lookups.userDirsFile()) named = documentsInUserDirs(*text, home);
-  }
-  while (named && named->size() > 1 && named->ends_with('/')) named->pop_back();
-  // The home folder is xdg-user-dir's answer for a folder never set, and
-  // what xdg-user-dirs writes for one turned off.
-  if (named && named->starts_with('/') && *named != home && lookups.isFolder(*named)) {
-    return *named;
-  }
-  const std::string documents = home + "/Documents";
+  const std::string ownHome = withoutTrailingSlashes(home);
+  std::optional<std::string> named;
+  if (const auto text = lookups.userDirsFile()) named = documentsInUserDirs(*text, ownHome);
+  if (named) named = withoutTrailingSlashes(*named);
+  // The home folder is what xdg-user-dirs writes for a folder turned off.
+  if (named && *named != ownHome && lookups.isFolder(*named)) return *named;
+  const std::string documents = (ownHome == "/" ? "" : ownHome) + "/Documents";
   if (lookups.isFolder(documents)) return documents;
-  return home;
+  return ownHome;
 }
 
 }  // namespace quellmark::desktop

@@ -1,5 +1,5 @@
-// What the desktop launcher asks of the system: programs on PATH, the
-// user's home and folders, and what xdg-user-dir says.
+// What the desktop launcher asks of the system: the user's home and
+// folders.
 #pragma once
 
 #include <optional>
@@ -9,15 +9,11 @@
 
 namespace quellmark::desktop {
 
-// The executable of this name in PATH's absolute folders: a relative
-// entry, the current folder's among them, is never searched.
-std::optional<std::string> onPath(const std::string& name);
-
 // $HOME where it is an absolute path, else the password database's.
 std::string homeFolder();
 
-// The lookups of the running system: xdg-user-dir from PATH, user-dirs.dirs
-// in $XDG_CONFIG_HOME (where absolute) or ~/.config.
+// The lookups of the running system: user-dirs.dirs in $XDG_CONFIG_HOME
+// (where absolute) or ~/.config.
 FolderLookups systemLookups(const std::string& home);
 
 }  // namespace quellmark::desktop

@@ -3,12 +3,12 @@
 #include <unistd.h>
 
 #include "system/file_system.h"
-#include "system_lookups.h"
+#include "system/program_search.h"
 
 namespace quellmark::desktop {
 
 std::optional<Terminal> chosenTerminal() {
-  if (const auto alternative = onPath("x-terminal-emulator")) {
+  if (const auto alternative = programOnPath("x-terminal-emulator")) {
     const std::string real = realPath(*alternative).value_or(*alternative);
     const std::size_t slash = real.rfind('/');
     const std::string name = real.substr(slash + 1);
@@ -19,7 +19,7 @@ std::optional<Terminal> chosenTerminal() {
     return Terminal{*alternative};
   }
   for (const KnownTerminal& terminal : knownTerminals()) {
-    if (const auto found = onPath(std::string(terminal.name))) return Terminal{*found, &terminal};
+    if (const auto found = programOnPath(terminal.name)) return Terminal{*found, &terminal};
   }
   return std::nullopt;
 }

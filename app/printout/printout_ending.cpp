@@ -43,11 +43,10 @@ void warnOfMissingPrintService(const HandOver& handOver) {
 std::optional<std::string> finishPrintout(const PdfPaper& paper, const HandOver& handOver,
                                           SignalWatch& watch) {
   if (!paper.file()) {
-    // From a shell the failure was seen on the screen; a held line says it
-    // again where the window would otherwise close on it.
-    if (handOver.holdEndLine && paper.lastFailure()) {
-      return "nothing was printed: " + printable(*paper.lastFailure());
-    }
+    // The screen's notice may have been shortened to its row, or never seen
+    // when a stop came during the print: the reason whole, once the screen
+    // is gone.
+    if (paper.lastFailure()) return "nothing was printed: " + printable(*paper.lastFailure());
     return std::nullopt;
   }
   const std::string file = printable(*paper.file());

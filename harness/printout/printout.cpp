@@ -8,6 +8,7 @@
 
 #include "paper/line_printer.h"
 #include "system/child_process.h"
+#include "system/program_search.h"
 #include "text/utf8.h"
 
 namespace quellmark::harness {
@@ -46,10 +47,12 @@ std::optional<int> onGrid(double places) {
 
 std::string popplerSays(const std::string& tool, std::vector<std::string> arguments,
                         const std::string& file) {
-  arguments.insert(arguments.begin(), tool);
+  const auto program = programOnPath(tool);
+  if (!program) throw std::runtime_error(tool + " is not installed (poppler-utils)");
+  arguments.insert(arguments.begin(), *program);
   arguments.push_back(file);
   if (tool == "pdftotext") arguments.push_back("-");
-  const ChildRun run = runChild(arguments, {}, 30s, true);
+  const ChildRun run = runChild(arguments, {}, 30s);
   if (run.status != 0) {
     throw std::runtime_error(tool + " failed: " + run.failure + run.errors);
   }

@@ -1,6 +1,7 @@
 #include "harness/pty/other_user.h"
 
 #include <grp.h>
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 namespace quellmark::harness {
 
@@ -17,7 +20,39 @@ namespace fs = std::filesystem;
 const char* const kLeakSuppressions = LSAN_SUPPRESSIONS;
 
 namespace {
+
 const char* const kPdfHelper = QUELLMARK_PDF_HELPER;
+
+// Runs one of the system's account tools to its end: its exit status.
+int runTool(const std::vector<std::string>& command) {
+  std::vector<char*> argv;
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  const pid_t child = fork();
+  if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
+  if (child == 0) {
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+// The tools lock the account files: a test beside this one may hold them a
+// moment.
+void runToolUntilDone(const std::vector<std::string>& command) {
+  using namespace std::chrono_literals;
+  int status = 0;
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    if ((status = runTool(command)) == 0) return;
+    std::this_thread::sleep_for(100ms);
+  }
+  throw std::runtime_error(command[0] + " " + command.back() + " failed with status " +
+                           std::to_string(status));
+}
+
 }  // namespace
 
 ProgramForOtherUser::ProgramForOtherUser(const std::string& program) {
@@ -71,6 +106,34 @@ std::optional<std::string> whyNotRunnableBy(User user, const std::string& progra
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
   if (!WIFEXITED(status) || WEXITSTATUS(status) == 1) return "cannot take the ids of " + who;
   return who + " cannot run " + copy.program() + ": " + std::strerror(WEXITSTATUS(status));
+}
+
+MadeAccount::MadeAccount(Kind kind) : kind_(kind) {
+  static int madeSoFar = 0;
+  // Short, as a notice that names it has little room.
+  name_ = "qm" + std::to_string(getpid()) + static_cast<char>('a' + madeSoFar++ % 26);
+  if (kind_ == Kind::kUserWithPrivateGroup) {
+    runToolUntilDone({"/usr/sbin/useradd", "--system", "--user-group", "--no-create-home",
+                      "--shell", "/usr/sbin/nologin", name_});
+    const passwd* user = getpwnam(name_.c_str());
+    if (user == nullptr) throw std::runtime_error("useradd made no user " + name_);
+    ids_ = {user->pw_uid, user->pw_gid};
+  } else {
+    runToolUntilDone({"/usr/sbin/groupadd", "--system", name_});
+    const group* made = getgrnam(name_.c_str());
+    if (made == nullptr) throw std::runtime_error("groupadd made no group " + name_);
+    ids_ = {static_cast<uid_t>(-1), made->gr_gid};
+  }
+}
+
+MadeAccount::~MadeAccount() {
+  // userdel takes the private group with the user.
+  try {
+    runToolUntilDone(
+        {kind_ == Kind::kUserWithPrivateGroup ? "/usr/sbin/userdel" : "/usr/sbin/groupdel", name_});
+  } catch (const std::exception&) {
+    // Left behind under its own name, which nothing else uses.
+  }
 }
 
 }  // namespace quellmark::harness

@@ -516,6 +516,10 @@ void PtySession::sendSignal(int signal) {
   kill(state_->pid, signal);
 }
 
+void PtySession::signalGroup(int signal) {
+  kill(-state_->pid, signal);
+}
+
 void PtySession::hangUp() {
   if (state_->inputMaster == state_->master) state_->inputMaster = -1;
   close(state_->master);

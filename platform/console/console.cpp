@@ -78,6 +78,7 @@ void clrscr() {
   machine.video.fill(Cell{' ', currentAttribute()});
   machine.cursor.row = 0;
   machine.cursor.col = 0;
+  machine.turnPage();
 }
 
 void textcolor(int colour) {

@@ -1,6 +1,7 @@
 #include "console/standard_input.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -89,8 +90,8 @@ void typeLine() {
 
 // Drops the rest of the line and takes its echo off the screen, last
 // character first, and puts the cursor back where the read began.
-void refuseRestOfLine() {
-  pc().beep();
+void refuseRestOfLine(std::string reason) {
+  pc().refuse(std::move(reason));
   for (std::size_t i = input().echoes.size(); i > input().used; --i) {
     unechoCharacter(input().echoes[i - 1]);
   }
@@ -123,7 +124,9 @@ void scanf(NumberFormat, double* quantity) {
         input().used += scan.end;
         return;
       case EntryScan::Kind::kRefused:
-        refuseRestOfLine();
+        refuseRestOfLine(
+            refusalReason(std::string_view(input().line)
+                              .substr(input().used + scan.begin, scan.end - scan.begin)));
         break;
     }
   }

@@ -19,8 +19,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A print waits this long for its PDF at most: the screen waits with it.
-constexpr auto kHelperDeadline = 10s;
+// A print waits this long for its PDF at most, the screen with it: the
+// helper's start, and its work on every sheet of the printout, which it
+// makes anew each time, so that a slower machine still makes the longest.
+constexpr auto kHelperStart = 10s;
+constexpr auto kHelperPerSheet = 2ms;
 
 constexpr const char* kHelperName = "quellmark-pdf";
 
@@ -66,7 +69,7 @@ PdfPaper::PdfPaper(PrintTarget target, std::string helper, std::string home)
 PrintReport PdfPaper::print(const VideoPage& page, int copies, const StopWatch& stop) {
   asked_ += copies;
   const TrustedProgram helper = trustedProgram(helper_);
-  if (!helper.path) return failed("PDF helper refused: " + helper.whyNot);
+  if (!helper.path) return failed("PDF helper refused: ", helper.refusedEntry, helper.whyNot);
   LinePrinter next = printer_;
   const auto rows = rowsOf(page);
   const auto now = std::time(nullptr);
@@ -76,7 +79,7 @@ PrintReport PdfPaper::print(const VideoPage& page, int copies, const StopWatch& 
     return failed("the printout is full, at " + std::to_string(kMostSheets) + " sheets");
   }
   ChildOptions options;
-  options.deadline = kHelperDeadline;
+  options.deadline = kHelperStart + next.sheets() * kHelperPerSheet;
   options.stop = stop;
   const ChildRun run = runChild({*helper.path}, next.stream(), options);
   if (run.status != 0) return failed(helperFailure(run));
@@ -97,17 +100,21 @@ PrintReport PdfPaper::print(const VideoPage& page, int copies, const StopWatch& 
 }
 
 PrintReport PdfPaper::failed(const std::string& reason) {
-  lastFailure_ = reason;
-  const std::string notice = "Print failed: " + reason;
   // The reason names the printout, or else its folder, and that is what
   // gives way when the row is short.
-  const std::string& path = file_.path() && notice.find(*file_.path()) != std::string::npos
+  const std::string& path = file_.path() && reason.find(*file_.path()) != std::string::npos
                                 ? *file_.path()
                                 : file_.folder();
-  const std::size_t at = path.empty() ? std::string::npos : notice.rfind(path);
-  if (at == std::string::npos) return {false, notice};
-  return {false, fittedNotice(std::string_view(notice).substr(0, at), path,
-                              std::string_view(notice).substr(at + path.size()))};
+  const std::size_t at = path.empty() ? std::string::npos : reason.rfind(path);
+  if (at == std::string::npos) return failed(reason, "", "");
+  const std::string_view whole(reason);
+  return failed(whole.substr(0, at), path, whole.substr(at + path.size()));
+}
+
+PrintReport PdfPaper::failed(std::string_view before, std::string_view path,
+                             std::string_view after) {
+  lastFailure_ = std::string(before) + std::string(path) + std::string(after);
+  return {false, fittedNotice("Print failed: " + std::string(before), path, after)};
 }
 
 }  // namespace quellmark

@@ -1,13 +1,10 @@
 #include "paper/print_service.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <cstdlib>
 #include <vector>
 
 #include "system/child_process.h"
+#include "system/program_search.h"
 
 namespace quellmark {
 
@@ -46,33 +43,18 @@ std::optional<std::string> refusedDestination(const std::string& destination) {
 }
 
 bool printServiceFound() {
-  // posix_spawnp's own search: PATH, or the system's default path without
-  // it; an empty entry is the current folder.
-  const char* path = std::getenv("PATH");
-  const std::string folders = path != nullptr ? path : "/bin:/usr/bin";
-  std::size_t at = 0;
-  for (;;) {
-    const std::size_t end = std::min(folders.find(':', at), folders.size());
-    const std::string folder = end == at ? "." : folders.substr(at, end - at);
-    const std::string lp = folder + "/lp";
-    struct stat status {};
-    if (stat(lp.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-        access(lp.c_str(), X_OK) == 0) {
-      return true;
-    }
-    if (end == folders.size()) return false;
-    at = end + 1;
-  }
+  return programOnPath("lp").has_value();
 }
 
 Spooled sendToPrintService(const std::string& file, const std::optional<std::string>& destination,
                            const StopWatch& stop, const std::function<void()>& onSlow) {
-  std::vector<std::string> argv{"lp"};
+  const std::optional<std::string> lp = programOnPath("lp");
+  if (!lp) return {false, false, "lp is not on the PATH"};
+  std::vector<std::string> argv{*lp};
   if (destination) argv.insert(argv.end(), {"-d", *destination});
   argv.push_back(file);
   ChildOptions options;
   options.deadline = kLpDeadline;
-  options.searchPath = true;
   options.ownSession = true;
   options.stop = stop;
   options.keep = kLpSays;

@@ -31,10 +31,15 @@ KeyCode Pc::readKey() {
   // the print's notice now shown.
   while (keyboard_.empty()) {
     showPage();
+    Wait wait = nextWait_;
+    wait.page = page_;
+    wait.refusal = std::exchange(refusal_, {});
     std::deque<KeyCode> delivered;
-    terminal_.waitForKeys(delivered, nextWait_);
+    terminal_.waitForKeys(delivered, wait);
     take(delivered);
   }
+  // A refusal is of what was typed before this key.
+  refusal_.clear();
   nextWait_ = {};
   notes_ = {};
   const KeyCode key = keyboard_.front();
@@ -100,6 +105,11 @@ void Pc::discardTypeAhead() {
 
 void Pc::beep() {
   terminal_.beep();
+}
+
+void Pc::refuse(std::string reason) {
+  beep();
+  refusal_ = std::move(reason);
 }
 
 void Pc::pauseTicks(double fraction) {

@@ -233,10 +233,7 @@ pid_t spawn(const std::vector<std::string>& argv, int in, const Output& out, con
   }
   posix_spawnattr_setflags(&attributes, flags);
   pid_t pid = -1;
-  const int started =
-      options.searchPath
-          ? posix_spawnp(&pid, words[0], &actions, &attributes, words.data(), environ)
-          : posix_spawn(&pid, words[0], &actions, &attributes, words.data(), environ);
+  const int started = posix_spawn(&pid, words[0], &actions, &attributes, words.data(), environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (started != 0) {
@@ -324,10 +321,9 @@ ChildRun runChild(const std::vector<std::string>& argv, std::string_view input,
 }
 
 ChildRun runChild(const std::vector<std::string>& argv, std::string_view input,
-                  std::chrono::milliseconds deadline, bool searchPath) {
+                  std::chrono::milliseconds deadline) {
   ChildOptions options;
   options.deadline = deadline;
-  options.searchPath = searchPath;
   return runChild(argv, input, options);
 }
 

@@ -1,5 +1,6 @@
 #include "text/number_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -42,7 +43,49 @@ long long exponentValue(std::string_view digits) {
   return value;
 }
 
+// Commas between groups of three digits before any point, as 1,250.50.
+bool hasThousandsCommas(std::string_view entry) {
+  const std::size_t whole = std::min(entry.find('.'), entry.size());
+  bool comma = false;
+  std::size_t digitsSinceComma = 0;
+  for (std::size_t i = 0; i < whole; ++i) {
+    if (entry[i] == ',') {
+      if (digitsSinceComma == 0 || (comma && digitsSinceComma != 3)) return false;
+      comma = true;
+      digitsSinceComma = 0;
+    } else if (isDigit(entry[i])) {
+      ++digitsSinceComma;
+    }
+  }
+  return comma && digitsSinceComma == 3;
+}
+
+std::string without(std::string_view text, char dropped) {
+  std::string out;
+  for (const char c : text) {
+    if (c != dropped) out += c;
+  }
+  return out;
+}
+
 }  // namespace
+
+std::string refusalReason(std::string_view entry) {
+  const std::string shown(entry);
+  if (hasThousandsCommas(entry) && parseNumber(without(entry, ','))) {
+    return "money is written without thousands commas, " + without(entry, ',') + " for " + shown;
+  }
+  if (std::count(entry.begin(), entry.end(), ',') == 1) {
+    std::string pointed = shown;
+    pointed[pointed.find(',')] = '.';
+    if (parseNumber(pointed))
+      return "cents follow a point, not a comma, " + pointed + " for " + shown;
+  }
+  if (entry.starts_with('$') && parseNumber(entry.substr(1))) {
+    return "a figure is written without the dollar sign, " + shown.substr(1) + " for " + shown;
+  }
+  return "a figure is digits, with a point before any cents, 12.50 for instance";
+}
 
 bool isEntrySeparator(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n';

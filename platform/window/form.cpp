@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -102,24 +103,41 @@ void showHelp(std::string_view help) {
   wn_close(line);
 }
 
-// A wait in the field, with where its prompt and cells stand on the screen.
-Wait fieldWait(const WIFLD& field, const FieldEditor& editor) {
+// A wait in the field, with where its prompt, cells and label stand on the
+// screen.
+Wait fieldWait(const WIFLD& field, const FieldEditor& editor, int labelTop) {
   const ScreenRect& in = field.wn->interior;
-  return {Wait::Kind::kField, in.top + field.row, in.left + field.col, in.left + cellsColumn(field),
-          editor.width};
+  return {Wait::Kind::kField,
+          in.top + field.row,
+          in.left + field.col,
+          in.left + cellsColumn(field),
+          editor.width,
+          in.top + labelTop,
+          in.left,
+          in.right + 1};
+}
+
+// A key the field refuses is either a character it takes, typed into a full
+// field, or a character it never takes.
+std::string whyRefused(const FieldEditor& editor, KeyCode key) {
+  const unsigned char ch = keys::characterOf(key);
+  if (ch >= 32 && ch <= 126) {
+    return format("the field takes at most %d characters", editor.width);
+  }
+  return "the field takes only the letters, digits, blanks and punctuation of a US keyboard";
 }
 
 // Edits until a key ends the field, and returns that key.
-KeyCode edit(const WIFLD& field, FieldEditor& editor) {
+KeyCode edit(const WIFLD& field, FieldEditor& editor, int labelTop) {
   for (;;) {
     placeCursor(field, editor);
-    pc().expect(fieldWait(field, editor));
+    pc().expect(fieldWait(field, editor, labelTop));
     const KeyCode key = v_getch();
     switch (editField(editor, key)) {
       case FieldAction::kEnd:
         return key;
       case FieldAction::kRefuse:
-        pc().beep();
+        pc().refuse(whyRefused(editor, key));
         pc().discardTypeAhead();
         break;
       case FieldAction::kHelp:
@@ -132,7 +150,8 @@ KeyCode edit(const WIFLD& field, FieldEditor& editor) {
   }
 }
 
-int runField(const WIFLD& field) {
+// labelTop: the first row of the window that the field's label takes.
+int runField(const WIFLD& field, int labelTop) {
   const int cells = cellsOf(field);
   if (cells == 0) {
     if (!field.buffer.empty()) field.buffer[0] = '\0';
@@ -140,7 +159,7 @@ int runField(const WIFLD& field) {
   }
   const HardwareCursor before = pc().cursor;
   FieldEditor editor = drawField(field, cells);
-  const KeyCode key = edit(field, editor);
+  const KeyCode key = edit(field, editor, labelTop);
   storeField(editor, field.buffer);
   pc().cursor = {before.row, before.col, kNormalCursor};
   return key;
@@ -174,7 +193,7 @@ int wn_gtext(int mode, WIFORM form, int slot, WINDOWPTR wn, int row, int col, co
       slotOf(form, slot, "wn_gtext") = field;
       return 1;
     case kRunField:
-      return runField(field);
+      return runField(field, row);
     default:
       return 0;
   }
@@ -190,6 +209,14 @@ int wn_frmget(WIFORM form) {
     const int cells = cellsOf(*slots[slot]);
     if (cells > 0) drawField(*slots[slot], cells);
   }
+  // A field's label is the window's text from the row after the previous
+  // field's, or from the top for the first; fields that share a row share
+  // the label above it.
+  std::vector<int> labelTops(fields, 0);
+  for (std::size_t slot = 1; slot < fields; ++slot) {
+    const int previous = slots[slot - 1]->row;
+    labelTops[slot] = slots[slot]->row == previous ? labelTops[slot - 1] : previous + 1;
+  }
   std::size_t slot = 0;
   for (;;) {
     if (slot == fields) {
@@ -199,7 +226,7 @@ int wn_frmget(WIFORM form) {
       slot = 0;
       continue;
     }
-    const auto key = static_cast<KeyCode>(runField(*slots[slot]));
+    const auto key = static_cast<KeyCode>(runField(*slots[slot], labelTops[slot]));
     if (keys::characterOf(key) == kEscapeCharacter) return kFormEscaped;
     if (key == keys::kShiftTab || key == keys::kUp) {
       if (slot > 0) --slot;

@@ -194,6 +194,7 @@ WINDOWPTR wn_open(int mode, int row, int col, int width, int height, int atrib, 
   const auto border = static_cast<unsigned char>(batrib);
   WINDOWPTR window = openWindow(bordered, row, col, width, height, interior, border);
   if (window == nullptr) return nullptr;
+  pc().turnPage();
   if (mode == kExplodingWindow && height > 1) explode(row, col, width, height, interior, border);
   drawWindow(*window, bordered);
   if (mode == kShadowedWindow && !(openShadow(*window, row + 1, col + width + 2, 2, height + 2) &&
@@ -281,6 +282,7 @@ int writeWindowText(WINDOWPTR window, std::string_view text) {
 
 void v_cls(int attribute) {
   pc().video.fill(Cell{' ', static_cast<unsigned char>(attribute)});
+  pc().turnPage();
 }
 
 void v_locate(int /*page*/, int row, int col) {

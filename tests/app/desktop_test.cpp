@@ -28,6 +28,9 @@ TEST(UserDirsFile, ReadAsXdgUserDirsWritesItAndNeverAsAShellWould) {
       {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n  XDG_DOCUMENTS_DIR=\"/srv/court papers\"  # shared\n",
        "/srv/court papers"},
       {"XDG_DOCUMENTS_DIR=\"$HOME/Court \\\"Papers\\\" \\$1\"", kHome + "/Court \"Papers\" $1"},
+      // Every blank stays, and a backslash before anything else is itself.
+      {"XDG_DOCUMENTS_DIR=\"$HOME/Court  Files \"\n", kHome + "/Court  Files "},
+      {"XDG_DOCUMENTS_DIR=\"/srv/a\\b\"\n", "/srv/a\\b"},
       // The last line holds, as in the shell.
       {"XDG_DOCUMENTS_DIR=\"$HOME/Old\"\nXDG_DOCUMENTS_DIR=\"$HOME/New\"\n", kHome + "/New"},
       {"XDG_DOCUMENTS_DIR=\"$HOME\"\n", kHome},
@@ -50,38 +53,35 @@ TEST(UserDirsFile, ReadAsXdgUserDirsWritesItAndNeverAsAShellWould) {
 
 struct FolderCase {
   const char* name;
-  std::optional<std::string> xdgUserDir;
+  std::string home;
   std::optional<std::string> userDirsFile;
   std::set<std::string> folders;  // those that exist
   std::string documents;
 };
 
-TEST(DocumentsFolder, XdgUserDirThenItsFileThenDocumentsThenHome) {
+TEST(DocumentsFolder, UserDirsFileThenDocumentsThenHome) {
   const std::string papers = kHome + "/Papers";
   const std::string documents = kHome + "/Documents";
   const std::string file = "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n";
+  const std::string turnedOff = "XDG_DOCUMENTS_DIR=\"$HOME/\"\n";
   const FolderCase cases[] = {
-      {"xdg-user-dir's folder", papers, std::nullopt, {papers, documents}, papers},
-      {"its answer with a slash", papers + "/", std::nullopt, {papers}, papers},
-      {"its folder missing", papers, std::nullopt, {documents}, documents},
-      {"its answer not absolute", "Papers", std::nullopt, {documents, "Papers"}, documents},
-      {"its home for a folder never set", kHome, std::nullopt, {kHome, documents}, documents},
-      {"no xdg-user-dir, its file", std::nullopt, file, {papers, documents}, papers},
-      {"no xdg-user-dir, the file's folder missing", std::nullopt, file, {documents}, documents},
-      {"no xdg-user-dir, no file", std::nullopt, std::nullopt, {documents}, documents},
-      {"nothing but home", std::nullopt, std::nullopt, {kHome}, kHome},
+      {"its folder", kHome, file, {papers, documents}, papers},
+      {"its folder with a slash", kHome, "XDG_DOCUMENTS_DIR=\"$HOME/Papers/\"\n", {papers}, papers},
+      {"its folder missing", kHome, file, {documents}, documents},
+      {"no file", kHome, std::nullopt, {documents}, documents},
+      {"home with a slash, its folder", kHome + "/", file, {papers}, papers},
+      {"home with a slash, turned off", kHome + "/", turnedOff, {kHome, documents}, documents},
+      {"turned off", kHome, turnedOff, {kHome, documents}, documents},
+      {"nothing but home", kHome, std::nullopt, {kHome}, kHome},
+      {"nothing but home, with a slash", kHome + "//", std::nullopt, {kHome}, kHome},
+      {"home the root", "/", "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n", {"/Papers"}, "/Papers"},
+      {"home the root, no file", "/", std::nullopt, {"/Documents"}, "/Documents"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    bool fileRead = false;
-    const FolderLookups lookups{[&] { return c.xdgUserDir; },
-                                [&] {
-                                  fileRead = true;
-                                  return c.userDirsFile;
-                                },
+    const FolderLookups lookups{[&] { return c.userDirsFile; },
                                 [&](const std::string& path) { return c.folders.contains(path); }};
-    EXPECT_EQ(documentsFolder(kHome, lookups), c.documents);
-    EXPECT_EQ(fileRead, !c.xdgUserDir) << "the file is read only where xdg-user-dir is missing";
+    EXPECT_EQ(documentsFolder(c.home, lookups), c.documents);
   }
 }
 

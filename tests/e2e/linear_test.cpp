@@ -1,8 +1,10 @@
 // The linear mode end to end: transcripts written by hand from the screens'
 // rules, typed through a pipe and through a pseudo-terminal of type dumb,
 // which starts the mode by itself; its output holds no escape or control
-// character; a print holds the page Ctrl-P prints on the full screen; the
-// end of input ends as a hang-up does, the printout kept.
+// character, even where a printout's name holds them; a print holds the
+// page Ctrl-P prints on the full screen, and a Ctrl-P prints in any line,
+// at the leave question too; the end of input ends as a hang-up does and
+// says so, the printout kept.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "folder.h"
@@ -21,10 +24,13 @@ namespace {
 
 using namespace harness;
 
-// A transcript: lines told by the program, and lines typed ("> " first).
+// A transcript: lines told by the program, lines typed ("> " first), and
+// the program's echo of a typed figure ("= " first), told only where the
+// terminal does not echo the line itself.
 struct Step {
   bool typed;
   std::string text;
+  bool echo = false;
 };
 
 std::vector<Step> transcript(const std::string& name) {
@@ -34,7 +40,9 @@ std::vector<Step> transcript(const std::string& name) {
   for (std::string line; std::getline(file, line);) {
     if (line.starts_with('#')) continue;
     const bool typed = line.starts_with('>');
-    steps.push_back({typed, typed ? line.substr(std::min<std::size_t>(line.size(), 2)) : line});
+    const bool echo = line.starts_with("= ");
+    const std::size_t mark = typed || echo ? std::min<std::size_t>(line.size(), 2) : 0;
+    steps.push_back({typed, line.substr(mark), echo});
   }
   return steps;
 }
@@ -104,8 +112,8 @@ TEST_P(Transcript, TellsWhatTheScreensShowLineForLine) {
             << withoutCarriageReturns(session.output());
         session.send(step.text + "\r");
       }
-      // The terminal echoes what is typed.
-      soFar += step.text + "\n";
+      // The terminal echoes what is typed, and the program does not again.
+      if (!step.echo) soFar += step.text + "\n";
     }
     const auto exit = session.waitForExit();
     ASSERT_TRUE(exit.has_value());
@@ -136,7 +144,7 @@ TEST_P(Transcript, TellsWhatTheScreensShowLineForLine) {
 std::vector<Run> everyRun() {
   std::vector<Run> runs;
   for (const char* name : {"quick-calculation-schedule", "quick-calculation-full-analysis",
-                           "worksheet", "help-screens"}) {
+                           "worksheet", "help-screens", "corrections-and-refusals"}) {
     for (const Channel channel : {Channel::kPipeUtf8, Channel::kPipeC, Channel::kDumbTerminal}) {
       runs.push_back({name, channel});
     }
@@ -254,7 +262,7 @@ TEST(LinearMode, AHangUpKeepsThePrintoutAndSaysWhereItIs) {
       << session.errorOutput();
 }
 
-TEST(LinearMode, TheEndOfInputEndsAsAHangUp) {
+TEST(LinearMode, TheEndOfInputEndsAsAHangUpAndSaysSo) {
   Options options;
   options.arguments = {"--linear"};
   options.stdinText = "\n";
@@ -263,10 +271,67 @@ TEST(LinearMode, TheEndOfInputEndsAsAHangUp) {
   const auto exit = session.waitForExit();
   ASSERT_TRUE(exit.has_value());
   EXPECT_EQ(exit->code, 3);
-  EXPECT_EQ(session.errorOutput(), "quellmark: the terminal has gone away\n");
+  EXPECT_EQ(session.errorOutput(), "quellmark: the input ended\n");
   // The last wait was told, the main menu.
-  EXPECT_NE(session.pipedOutput().find("1 Quick Calculation Screen (highlighted;"),
+  EXPECT_NE(session.pipedOutput().find("1 Quick Calculation Screen (highlighted)"),
             std::string::npos);
+}
+
+}  // namespace
+}  // namespace quellmark::e2e
+
+namespace quellmark::e2e {
+namespace {
+
+using namespace harness;
+
+// The linear mode through a pipe, its prints going to the path, the text
+// typed.
+Options printingThroughAPipe(const std::string& printTo, std::string typed) {
+  Options options;
+  options.arguments = {"--linear", "--print-to", printTo};
+  options.stdinText = std::move(typed);
+  options.stdoutIsTerminal = false;
+  return options;
+}
+
+// The told output holds no escape or control byte even where the printout's
+// name, which the print's notice tells, holds ESC and BEL.
+TEST(LinearNoEscape, APrintoutNamedWithEscapeAndBellIsToldWithoutThem) {
+  Folder folder;
+  PtySession session(printingThroughAPipe(folder.path() + "/court\x1b[31mred\x07", "/print\n"));
+  ASSERT_TRUE(session.waitForExit().has_value());
+  const std::string told = session.pipedOutput();
+  ASSERT_NE(told.find("court?[31mred?"), std::string::npos) << told;
+  EXPECT_EQ(told.find('\x1b'), std::string::npos);
+  EXPECT_EQ(told.find('\x07'), std::string::npos);
+}
+
+TEST(LinearPrint, PrintAtTheLeaveQuestionPrintsAndAsksAgain) {
+  Folder folder;
+  PtySession session(printingThroughAPipe(folder.path(), "\n/esc\n/print\nn\n/esc\nmore\x10\ny\n"));
+  const auto exit = session.waitForExit();
+  ASSERT_TRUE(exit.has_value());
+  EXPECT_EQ(exit->code, 0) << session.errorOutput();
+  EXPECT_EQ(folder.names().size(), 1u) << "two prints, one printout";
+  const std::string told = session.pipedOutput();
+  const std::string asked = "leave? (y/n)\n";
+  const std::size_t first = told.find(asked);
+  ASSERT_NE(first, std::string::npos) << told;
+  // The print's notice, the question again; n keeps the main menu.
+  const std::string after = told.substr(first + asked.size());
+  EXPECT_TRUE(after.starts_with("Printed screen 1 to ")) << after;
+  EXPECT_NE(after.find(asked + "1 Quick Calculation Screen (highlighted)\n"), std::string::npos)
+      << after;
+  EXPECT_NE(after.find("Printed screen 2 to "), std::string::npos) << "Ctrl-P in an answer";
+}
+
+TEST(LinearPrint, ACtrlPInAWordThatIsNonePrintsAllTheSame) {
+  Folder folder;
+  PtySession session(printingThroughAPipe(folder.path(), "/x\x10\n"));
+  ASSERT_TRUE(session.waitForExit().has_value());
+  EXPECT_EQ(folder.names().size(), 1u);
+  EXPECT_NE(session.pipedOutput().find("(not understood"), std::string::npos);
 }
 
 }  // namespace

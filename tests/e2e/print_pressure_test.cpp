@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "harness/printout/printout.h"
+#include "harness/pty/process_status.h"
 #include "harness/pty/pty_session.h"
 #include "print_support.h"
 #include "waiting_places.h"
@@ -31,6 +32,8 @@ constexpr auto kBurstAnswer = 5s;
 constexpr auto kStopTime = 100ms;
 constexpr auto kBurstAnswer = 1s;
 #endif
+
+constexpr int kTerminalGoneStatus = 3;
 
 constexpr std::string_view kMenuItem = "1 Quick Calculation Screen";
 
@@ -112,6 +115,28 @@ TEST(PrintBurst, ASignalInTheMiddleEndsItAtOnceAndThePrintoutHoldsThePrintsMade)
   } else {
     EXPECT_EQ(session.errorOutput(), holdsLine(file, made, 501, "stopped"));
   }
+}
+
+// A stop while the helper makes the very first printout: no file is made,
+// and the last line says so, and why.
+TEST(PrintBurst, AStopDuringTheFirstPrintSaysThatNothingWasPrinted) {
+  Folder folder;
+  PtySession session(printingInto(folder));
+  ASSERT_TRUE(reach(session, Waiting::kMainMenu));
+  session.send(repeated(kCtrlP, 500));
+  // The program says nothing while it prints: its children are looked at.
+  const std::string children = "task/" + std::to_string(session.pid()) + "/children";
+  const auto end = Clock::now() + 5s;
+  while (procFile(session.pid(), children.c_str()).empty() && Clock::now() < end) {
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_FALSE(procFile(session.pid(), children.c_str()).empty()) << "the helper never ran";
+  session.sendSignal(SIGTERM);
+  const auto exit = session.waitForExit();
+  ASSERT_TRUE(exit.has_value());
+  EXPECT_EQ(exit->signal, SIGTERM);
+  EXPECT_TRUE(folder.names().empty());
+  EXPECT_EQ(session.errorOutput(), "quellmark: nothing was printed: stopped\n");
 }
 
 TEST(PrintBurst, AFileSizeLimitFromARealShellFailsAPrintAndTheSessionGoesOn) {
@@ -229,15 +254,24 @@ TEST_F(StandInLp, TwoHangUpsFiveMillisecondsApartNeverStopTheHandOver) {
     session.send(kCtrlP);
     ASSERT_TRUE(printed(session, 1));
     const std::string file = printoutIn(folder);
-    session.sendSignal(SIGHUP);
+    // The window closes: the kernel hangs the terminal up, and a second
+    // hang-up comes to the session's whole group, as lp would be had it
+    // stayed in it.
+    session.hangUp();
     std::this_thread::sleep_for(5ms);
-    session.sendSignal(SIGHUP);
+    session.signalGroup(SIGHUP);
     const auto exit = session.waitForExit();
     ASSERT_TRUE(exit.has_value());
-    EXPECT_EQ(exit->signal, SIGHUP);
+    // Ended by the hang-up's signal, or by the terminal's end, whichever it
+    // met first.
+    EXPECT_TRUE(exit->signal == SIGHUP || exit->code == kTerminalGoneStatus)
+        << exit->code << " " << exit->signal;
+    const std::string gone =
+        exit->code == kTerminalGoneStatus ? "quellmark: the terminal has gone away\n" : "";
     const bool said = session.errorOutput() ==
                       "quellmark: the printout went to the default printer through lp (request id "
-                      "is court-laser-7 (1 file(s)))\n";
+                      "is court-laser-7 (1 file(s)))\n" +
+                          gone;
     const bool whole =
         fs::exists(spooled("received.pdf")) && pagesOf(spooled("received.pdf")) == pagesLine(1);
     EXPECT_TRUE(said) << "run " << run << ": " << session.errorOutput();

@@ -209,7 +209,8 @@ TEST(Printing, IntoAFolderThatIsNotWritableBeepsSaysWhyAndGoesOn) {
   ASSERT_TRUE(session.waitForTextAt(12, 27, "2 Create a Worksheet for Court"));
   session.send("\x1b");
   ASSERT_TRUE(endsWithStatus(session, 0));
-  EXPECT_EQ(session.errorOutput(), "") << "nothing was printed";
+  EXPECT_EQ(session.errorOutput(),
+            "quellmark: nothing was printed: Permission denied in " + folder.path() + "\n");
   EXPECT_TRUE(folder.names().empty());
 }
 
@@ -429,6 +430,44 @@ INSTANTIATE_TEST_SUITE_P(
         Spooling{"NothingPrinted", "--printer", true, false, leave, 0, {}, ""}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
+// An empty entry or "." in the PATH is not the current folder: an lp
+// planted there never gets the printout, whatever the PATH's order.
+class PathWithTheCurrentFolder : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PathWithTheCurrentFolder, NeverRunsTheLpInIt) {
+  Folder here;
+  Folder prints;
+  std::ofstream(here.path() + "/lp") << "#!/bin/sh\ntouch '" << here.path()
+                                     << "/ran'\necho 'request id is planted-1 (1 file(s))'\n";
+  fs::permissions(here.path() + "/lp", fs::perms(0755));
+  Options options = printingInto(prints);
+  options.arguments.push_back("--printer");
+  options.directory = here.path();
+  options.environment.emplace_back("PATH", GetParam());
+  PtySession session(options);
+  ASSERT_TRUE(reach(session, Waiting::kMainMenu));
+  ASSERT_TRUE(printsOnceAndLeaves(session));
+  EXPECT_FALSE(fs::exists(here.path() + "/ran")) << "the current folder's lp ran";
+  EXPECT_EQ(session.errorOutput().find("planted-1"), std::string::npos) << session.errorOutput();
+  if (!fs::exists("/usr/bin/lp") && !fs::exists("/bin/lp")) {
+    const std::string file = printoutIn(prints);
+    EXPECT_EQ(session.errorOutput(),
+              "quellmark: lp is not on the PATH: the printout will stay in its file\n"
+              "quellmark: lp did not take the printout for the default printer (lp is not on the "
+              "PATH); it is kept in " +
+                  file + "\n");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, PathWithTheCurrentFolder,
+                         ::testing::Values(":/usr/bin:/bin", "/usr/bin:/bin:", ".:/usr/bin:/bin"),
+                         [](const auto& testCase) {
+                           const std::string_view path = testCase.param;
+                           if (path.starts_with(':')) return std::string("EmptyFirst");
+                           if (path.ends_with(':')) return std::string("EmptyLast");
+                           return std::string("DotFirst");
+                         });
+
 // Each second from one time to another, as the sheets' footers give it.
 std::vector<std::string> localTimesFrom(std::time_t from, std::time_t to) {
   std::vector<std::string> times;
@@ -574,7 +613,7 @@ TEST(Printing, WithoutProcTheCurrentFoldersHelperNeverRuns) {
   GTEST_SKIP() << "AddressSanitizer cannot start a program without /proc";
 #endif
   const ChildRun probe =
-      runChild({"unshare", "-m", "sh", "-c", "mount -t tmpfs none /proc"}, {}, 10s, true);
+      runChild({"/usr/bin/unshare", "-m", "sh", "-c", "mount -t tmpfs none /proc"}, {}, 10s);
   if (probe.status != 0) {
     GTEST_SKIP() << "unshare -m with a tmpfs on /proc is not allowed here: " << probe.failure
                  << probe.errors;

@@ -3,7 +3,8 @@
 # under a temporary folder, its desktop entry launched as a desktop would
 # (gio launch, or its Exec as the Desktop Entry specification reads it) on
 # an X server of its own, through x-terminal-emulator pointing at xterm and
-# then at sakura. Each opens a window of 80x25 with the opening screen; the
+# then at sakura, and at sakura again with the program installed under a
+# folder whose name is not UTF-8, in the C locale. Each opens a window of 80x25 with the opening screen; the
 # keys typed into the window work (a terminal too small would refuse them);
 # the window's title names the program and its print key;
 # Ctrl-P prints into the documents folder that user-dirs.dirs names, a
@@ -48,12 +49,15 @@ done
 # files are; there the build folder's program takes the installed one's
 # place, as the installed one runs its printer's helper from the prefix
 # itself and the build folder's from the build.
-stage="$scratch/court's tools"
-DESTDIR=$stage cmake --install "$build" >"$scratch/install.log" || fail "cmake --install"
-prefix=$stage$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
-cp "$build/quellmark" "$prefix/bin/quellmark"
-entry=$prefix/share/applications/quellmark.desktop
-program=$prefix/bin/quellmark
+install_under() {
+  local stage=$1
+  DESTDIR=$stage cmake --install "$build" >"$scratch/install.log" || fail "cmake --install"
+  prefix=$stage$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+  cp "$build/quellmark" "$prefix/bin/quellmark"
+  entry=$prefix/share/applications/quellmark.desktop
+  program=$prefix/bin/quellmark
+}
+install_under "$scratch/court's tools"
 
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb=$!
@@ -110,23 +114,25 @@ exec_command() {
 
 printout_holds() { pdftotext -layout "$printout" - 2>/dev/null | grep -q "$1"; }
 
+# launch_in TERMINAL [LABEL [LOCALE]]: the folders of the run named by the
+# label, the terminal's by default; the locale C.UTF-8 by default.
 launch_in() {
-  local terminal=$1
-  # xdg-user-dir splits XDG_CONFIG_HOME at blanks: the home has one, not
-  # the configuration's folder.
-  local home="$scratch/$terminal home" config="$scratch/$terminal-config" bin="$scratch/$terminal bin"
-  local documents="$home/Court papers"
-  mkdir -p "$documents" "$config" "$bin" "$scratch/$terminal runtime"
-  chmod 700 "$scratch/$terminal runtime"
+  local terminal=$1 label=${2:-$1} locale=${3:-C.UTF-8}
+  # Blanks in every name, and two in a row in the documents folder's, which
+  # a reading by the shell would make one.
+  local home="$scratch/$label home" config="$scratch/$label config" bin="$scratch/$label bin"
+  local documents="$home/Court  papers"
+  mkdir -p "$documents" "$config" "$bin" "$scratch/$label runtime"
+  chmod 700 "$scratch/$label runtime"
   # What xdg-user-dirs-update writes; Debian's alternative, pointing at the
   # terminal.
   # shellcheck disable=SC2016 # $HOME as the file has it, unexpanded
-  printf 'XDG_DOCUMENTS_DIR="$HOME/Court papers"\n' >"$config/user-dirs.dirs"
+  printf 'XDG_DOCUMENTS_DIR="$HOME/Court  papers"\n' >"$config/user-dirs.dirs"
   ln -s "$(command -v "$terminal")" "$bin/x-terminal-emulator"
   local environment=(env -i DISPLAY="$display" HOME="$home" XDG_CONFIG_HOME="$config"
-    XDG_RUNTIME_DIR="$scratch/$terminal runtime" PATH="$bin:$prefix/bin:/usr/bin:/bin"
-    LANG=C.UTF-8 NO_AT_BRIDGE=1)
-  echo "--- $terminal"
+    XDG_RUNTIME_DIR="$scratch/$label runtime" PATH="$bin:$prefix/bin:/usr/bin:/bin"
+    LANG=$locale NO_AT_BRIDGE=1)
+  echo "--- $label"
   if command -v gio >/dev/null; then
     "${environment[@]}" gio launch "$entry" >"$scratch/launch.log" 2>&1 || fail "gio launch: $(cat "$scratch/launch.log")"
   else
@@ -191,3 +197,8 @@ launch_in() {
 
 launch_in xterm
 launch_in sakura
+# Installed under a folder whose name is not UTF-8, in the C locale, where
+# sakura's GLib takes nothing but ASCII: the launcher reaches it through
+# a link of its own with an ASCII name.
+install_under "$scratch/caf"$'\351'" tools"
+launch_in sakura sakura-latin1 C

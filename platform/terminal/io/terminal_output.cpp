@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -15,11 +16,16 @@ namespace quellmark {
 namespace {
 
 // A description of its own: O_NONBLOCK on standard output's would reach the
-// shell and every other program that shares it.
+// shell and every other program that shares it. A pipe is opened anew
+// through /proc, so that a reader that stalls cannot hold a stop up; a file
+// keeps the description it has, with its offset.
 int openNonBlocking() {
+  constexpr int kFlags = O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
   std::array<char, 256> name{};
-  if (ttyname_r(STDOUT_FILENO, name.data(), name.size()) != 0) return -1;
-  return open(name.data(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (ttyname_r(STDOUT_FILENO, name.data(), name.size()) == 0) return open(name.data(), kFlags);
+  struct stat status {};
+  if (fstat(STDOUT_FILENO, &status) != 0 || !S_ISFIFO(status.st_mode)) return -1;
+  return open("/proc/self/fd/1", kFlags);
 }
 
 }  // namespace

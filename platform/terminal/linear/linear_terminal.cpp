@@ -1,11 +1,13 @@
 #include "terminal/linear/linear_terminal.h"
 
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <clocale>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -32,16 +34,28 @@ constexpr const char* kRestDropped = "(one key was waited for: the rest of the l
 constexpr const char* kNotUnderstood = "(not understood: /help lists the words)";
 constexpr const char* kWords[] = {
     "A line is typed as it stands, then Enter; an empty line is Enter.",
+    "At a menu, a line is its characters, then Enter: 1 chooses item 1.",
+    "In a field, a line is the field's new text; an empty line keeps it.",
     "Where one key is waited for, the line's first character is the key.",
+    "A Ctrl-P anywhere in a line prints this page.",
     "Words, each alone on a line:",
     "/up /down /left /right /home /end /tab /backtab /del /ins /pgup /pgdn:",
     "  that key; /f1 to /f12: that function key",
     "/esc: Escape; at a menu or in a form it asks first",
     "//: types a slash; //text types /text",
+    "/clear: in a field, empties it",
     "/print: prints this page, as Ctrl-P does",
     "/again: tells this page again",
     "/help: lists these words",
 };
+
+// Whether the terminal shows what is typed by itself: a terminal in cooked
+// mode with its echo on.
+bool terminalEchoes() {
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return false;
+  return (modes.c_lflag & ICANON) != 0 && (modes.c_lflag & ECHO) != 0;
+}
 
 bool isYes(std::string_view answer) {
   while (!answer.empty() && answer.front() == ' ') answer.remove_prefix(1);
@@ -63,6 +77,17 @@ struct LinearTerminal::State {
   // The bytes of the line being read so far; past kLongestLine the rest of
   // it is dropped.
   std::size_t lineBytes = 0;
+  const bool echoes = terminalEchoes();
+  // A word that waits for the prints the same line asked for.
+  std::optional<linear::TypedLine::Kind> afterPrints;
+  // The cells of the field a line was typed into, as they were before it:
+  // given back when the form refuses the line.
+  std::optional<std::string> fieldBefore;
+
+  void deliver(std::deque<KeyCode>& queue, const linear::TypedLine& typed, const Wait& wait);
+  bool giveFieldBack(std::deque<KeyCode>& queue, const Wait& wait);
+  // Asks whether to leave; false where the answer was to print first.
+  bool askLeave(std::deque<KeyCode>& queue, const Wait& wait);
 
   std::string bytesOf(const std::vector<std::string>& lines) const;
   void tell(const std::vector<std::string>& lines) { output.write(bytesOf(lines)); }
@@ -96,8 +121,8 @@ void LinearTerminal::State::readMore() {
   char bytes[4096];
   const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
   if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
-  if (count <= 0) {
-    // The end of the input, or a terminal that hung up (EIO).
+  if (count < 0) throw TerminalGone{0};  // a terminal that hung up (EIO)
+  if (count == 0) {
     inputEnded = true;
     return;
   }
@@ -123,7 +148,7 @@ std::string LinearTerminal::State::readLine() {
     }
     if (inputEnded) {
       // A last line without its line end is a line all the same.
-      if (input.empty()) throw TerminalGone{0};
+      if (input.empty()) throw TerminalGone{0, true};
       return std::exchange(input, {});
     }
     readMore();
@@ -149,24 +174,86 @@ void LinearTerminal::present(const VideoPage& page, const HardwareCursor& cursor
   state_->teller.notePage(notes);
 }
 
+void LinearTerminal::State::deliver(std::deque<KeyCode>& queue, const linear::TypedLine& typed,
+                                    const Wait& wait) {
+  queue.insert(queue.end(), static_cast<std::size_t>(typed.prints), keys::kCtrlP);
+  queue.insert(queue.end(), typed.keys.begin(), typed.keys.end());
+  const bool textInField = wait.kind == Wait::Kind::kField && !typed.keys.empty() &&
+                           typed.keys.front() == keys::kHome && typed.keys.back() == keys::kEnter;
+  if (textInField) {
+    std::string cells;
+    for (int col = wait.cells; col < wait.cells + wait.width && col < kScreenCols; ++col) {
+      cells += static_cast<char>(page[static_cast<std::size_t>(wait.row * kScreenCols + col)].ch);
+    }
+    fieldBefore = std::move(cells);
+  }
+  if (wait.kind == Wait::Kind::kLine && echoes && !typed.keys.empty() &&
+      typed.keys.back() == keys::kEnter && cursor.onScreen()) {
+    teller.skipEchoOn(cursor.row);
+  }
+}
+
+bool LinearTerminal::State::giveFieldBack(std::deque<KeyCode>& queue, const Wait& wait) {
+  std::optional<std::string> before = std::exchange(fieldBefore, std::nullopt);
+  if (!before || wait.kind != Wait::Kind::kField || wait.refusal.empty()) return false;
+  // The form took the line up to the key it refused: the field is emptied
+  // and its cells typed again, each as the form showed it.
+  const std::vector<KeyCode> emptying = linear::keysEmptyingField(wait.width);
+  queue.insert(queue.end(), emptying.begin(), emptying.end());
+  for (const char ch : *before) {
+    if (const auto key = keys::keyForCharacter(static_cast<unsigned char>(ch)))
+      queue.push_back(*key);
+  }
+  return true;
+}
+
+bool LinearTerminal::State::askLeave(std::deque<KeyCode>& queue, const Wait& wait) {
+  std::vector<std::string> lines = teller.takeEvents();
+  lines.emplace_back(kLeave);
+  tell(lines);
+  const std::string answer = readLine();
+  const linear::TypedLine typed = linear::readTypedLine(answer, Wait{}, utf8);
+  if (typed.prints > 0) {
+    // Print, then ask again.
+    queue.insert(queue.end(), static_cast<std::size_t>(typed.prints), keys::kCtrlP);
+    afterPrints = linear::TypedLine::Kind::kLeave;
+    return false;
+  }
+  if (isYes(answer)) {
+    queue.push_back(keys::kEscape);
+    return false;
+  }
+  teller.forgetPrompt();
+  tell(teller.atWait(page, cursor, wait));
+  return true;
+}
+
 void LinearTerminal::waitForKeys(std::deque<KeyCode>& queue, const Wait& wait) {
   State& s = *state_;
-  s.tell(s.teller.atWait(s.page, s.cursor, wait));
+  if (!wait.refusal.empty()) s.teller.explainRefusal(wait.refusal);
+  if (s.giveFieldBack(queue, wait)) return;
+  std::optional<linear::TypedLine::Kind> pending = std::exchange(s.afterPrints, std::nullopt);
+  if (pending != linear::TypedLine::Kind::kLeave) s.tell(s.teller.atWait(s.page, s.cursor, wait));
   for (;;) {
-    const linear::TypedLine typed = linear::readTypedLine(s.readLine(), wait.kind, s.utf8);
+    linear::TypedLine typed;
+    if (pending) {
+      typed.kind = *std::exchange(pending, std::nullopt);
+    } else {
+      typed = linear::readTypedLine(s.readLine(), wait, s.utf8);
+    }
+    if (typed.prints > 0 && typed.kind != linear::TypedLine::Kind::kKeys) {
+      // The prints come first; the word is answered at the wait after them.
+      s.deliver(queue, {linear::TypedLine::Kind::kKeys, {}, false, typed.prints}, wait);
+      s.afterPrints = typed.kind;
+      return;
+    }
     switch (typed.kind) {
       case linear::TypedLine::Kind::kKeys:
         if (typed.restDropped) s.tell(kRestDropped);
-        queue.insert(queue.end(), typed.keys.begin(), typed.keys.end());
+        s.deliver(queue, typed, wait);
         return;
       case linear::TypedLine::Kind::kLeave:
-        s.tell(kLeave);
-        if (isYes(s.readLine())) {
-          queue.push_back(keys::kEscape);
-          return;
-        }
-        s.teller.forgetPrompt();
-        s.tell(s.teller.atWait(s.page, s.cursor, wait));
+        if (!s.askLeave(queue, wait)) return;
         break;
       case linear::TypedLine::Kind::kAgain:
         s.tell(s.teller.atWait(s.page, s.cursor, wait, true));

@@ -13,6 +13,8 @@ namespace quellmark::linear {
 
 namespace {
 
+constexpr char kCtrlPCharacter = 0x10;
+
 struct NamedKey {
   std::string_view word;
   KeyCode key;
@@ -61,14 +63,16 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-TypedLine ofWord(std::string_view line, Wait::Kind wait) {
+TypedLine ofWord(std::string_view line, const Wait& wait) {
   const std::string word = lowered(trimmed(line));
   if (word == "/again") return {TypedLine::Kind::kAgain, {}};
   if (word == "/help") return {TypedLine::Kind::kHelp, {}};
   // Escape at a menu or in a form's field can end the program or drop the
   // form: one mistyped line must not.
-  if (word == "/esc" && (wait == Wait::Kind::kMenu || wait == Wait::Kind::kField)) {
-    return {TypedLine::Kind::kLeave, {}};
+  const bool menuOrField = wait.kind == Wait::Kind::kMenu || wait.kind == Wait::Kind::kField;
+  if (word == "/esc" && menuOrField) return {TypedLine::Kind::kLeave, {}};
+  if (word == "/clear" && wait.kind == Wait::Kind::kField) {
+    return {TypedLine::Kind::kKeys, keysEmptyingField(wait.width)};
   }
   for (const NamedKey& named : kNamedKeys) {
     if (named.word == word) return {TypedLine::Kind::kKeys, {named.key}};
@@ -76,8 +80,9 @@ TypedLine ofWord(std::string_view line, Wait::Kind wait) {
   return {TypedLine::Kind::kNotUnderstood, {}};
 }
 
-// The keys that the text types: printable characters, Tab and Ctrl-P.
-std::vector<KeyCode> keysOfText(std::string_view text, bool utf8) {
+// The keys that the text types: printable characters, and Tab where the
+// wait takes more than a field's text (Tab would end a field mid-line).
+std::vector<KeyCode> keysOfText(std::string_view text, bool tabs, bool utf8) {
   KeyDecoder decoder({}, utf8);
   std::deque<KeyCode> decoded;
   decoder.feed(text, decoded);
@@ -86,37 +91,67 @@ std::vector<KeyCode> keysOfText(std::string_view text, bool utf8) {
   for (const KeyCode key : decoded) {
     const unsigned char ch = keys::characterOf(key);
     const bool printable = (ch >= 0x20 && ch != 0x7F);
-    if (printable || key == keys::kTab || key == keys::kCtrlP) typed.push_back(key);
+    if (printable || (tabs && key == keys::kTab)) typed.push_back(key);
   }
   return typed;
 }
 
+// The keys of a line of text, as the wait takes it.
+TypedLine ofText(std::string_view text, const Wait& wait, bool utf8) {
+  if (text.empty()) return {TypedLine::Kind::kKeys, {keys::kEnter}};
+  const std::vector<KeyCode> typed = keysOfText(text, wait.kind != Wait::Kind::kField, utf8);
+  if (typed.empty()) return {TypedLine::Kind::kNotUnderstood, {}};
+  TypedLine answer{TypedLine::Kind::kKeys, {}};
+  switch (wait.kind) {
+    case Wait::Kind::kKey:
+      answer.keys = {typed.front()};
+      answer.restDropped = typed.size() > 1;
+      return answer;
+    case Wait::Kind::kField:
+      answer.keys = keysEmptyingField(wait.width);
+      break;
+    case Wait::Kind::kLine:
+    case Wait::Kind::kMenu:
+      break;
+  }
+  answer.keys.insert(answer.keys.end(), typed.begin(), typed.end());
+  answer.keys.push_back(keys::kEnter);
+  return answer;
+}
+
 }  // namespace
 
-TypedLine readTypedLine(std::string_view line, Wait::Kind wait, bool utf8) {
-  if (line.starts_with('/') && !line.starts_with("//")) return ofWord(line, wait);
-  if (line.starts_with("//")) line.remove_prefix(1);
-  if (line.empty()) return {TypedLine::Kind::kKeys, {keys::kEnter}};
-  std::vector<KeyCode> typed = keysOfText(line, utf8);
-  const auto prints = [](KeyCode key) { return key == keys::kCtrlP; };
-  if (typed.empty()) return {TypedLine::Kind::kNotUnderstood, {}};
-  if (std::all_of(typed.begin(), typed.end(), prints)) return {TypedLine::Kind::kKeys, typed};
-  const bool oneKey = wait == Wait::Kind::kKey || wait == Wait::Kind::kMenu;
-  if (!oneKey) {
-    typed.push_back(keys::kEnter);
-    return {TypedLine::Kind::kKeys, typed};
-  }
-  // The prints, and the first key that is not one.
-  const auto first = std::find_if_not(typed.begin(), typed.end(), prints);
-  TypedLine answer{TypedLine::Kind::kKeys, {}};
-  for (auto key = typed.begin(); key != typed.end(); ++key) {
-    if (key == first || prints(*key)) {
-      answer.keys.push_back(*key);
+std::vector<KeyCode> keysEmptyingField(int width) {
+  std::vector<KeyCode> emptying{keys::kHome};
+  emptying.insert(emptying.end(), static_cast<std::size_t>(std::max(width, 0)), keys::kDelete);
+  return emptying;
+}
+
+TypedLine readTypedLine(std::string_view line, const Wait& wait, bool utf8) {
+  // A Ctrl-P prints wherever it stands; the rest of the line is read
+  // without it.
+  std::string rest;
+  int prints = 0;
+  for (const char ch : line) {
+    if (ch == kCtrlPCharacter) {
+      ++prints;
     } else {
-      answer.restDropped = true;
+      rest += ch;
     }
   }
-  return answer;
+  std::string_view text(rest);
+  TypedLine typed;
+  if (text.starts_with('/') && !text.starts_with("//")) {
+    typed = ofWord(text, wait);
+  } else if (text.empty() && prints > 0) {
+    typed = {TypedLine::Kind::kKeys, {}};
+  } else {
+    if (text.starts_with("//")) text.remove_prefix(1);
+    typed = ofText(text, wait, utf8);
+  }
+  const auto printKeys = std::erase(typed.keys, keys::kCtrlP);
+  typed.prints = prints + static_cast<int>(printKeys);
+  return typed;
 }
 
 }  // namespace quellmark::linear

@@ -12,10 +12,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <vector>
 
+#include "harness/pty/other_user.h"
 #include "paper/whole_pdf.h"
 #include "paper_support.h"
 #include "system/child_process.h"
+#include "system/trusted_program.h"
 
 namespace quellmark {
 namespace {
@@ -84,7 +88,9 @@ TEST_P(HelperTrust, RunsOnlyAHelperNoOneElseCanHavePut) {
   }
   refusal.replace(0, 4, root.path());
   EXPECT_FALSE(report.printed);
-  EXPECT_EQ(report.notice, "Print failed: PDF helper refused: " + refusal);
+  EXPECT_EQ(paper.lastFailure(), "PDF helper refused: " + refusal);
+  EXPECT_TRUE(report.notice.starts_with("Print failed: PDF helper refused: ")) << report.notice;
+  EXPECT_LE(report.notice.size(), 80u) << report.notice;
   EXPECT_FALSE(fs::exists(root / "ran")) << "the planted helper ran";
   EXPECT_TRUE(fs::is_empty(prints.path()));
 }
@@ -109,11 +115,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  return plantedIn(root, folderWithMode(root, "open/build", 0755));
                                },
                                "ROOT/open can be written by others"},
-                      Planting{"InAFolderItsGroupCanWrite",
-                               [](const Folder& root) {
-                                 return plantedIn(root, folderWithMode(root, "group", 0775));
-                               },
-                               "ROOT/group can be written by others"},
                       Planting{"WritableByOthers",
                                [](const Folder& root) {
                                  const std::string helper = plantedIn(root, root.path());
@@ -149,9 +150,9 @@ TEST(HelperTrust, RefusesAHelperAnotherUserOwns) {
   plantHelper(script, root / "ran");
   const std::string plant =
       "cp '" + script + "' '" + folder + "/pdf' && chmod 755 '" + folder + "/pdf'";
-  const ChildRun planted =
-      runChild({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "sh", "-c", plant},
-               {}, 10s, true);
+  const ChildRun planted = runChild(
+      {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "sh", "-c", plant},
+      {}, 10s);
   ASSERT_EQ(planted.status, 0) << planted.failure << planted.errors;
   fs::permissions(folder, fs::perms(0755));
   struct stat owner {};
@@ -161,9 +162,30 @@ TEST(HelperTrust, RefusesAHelperAnotherUserOwns) {
   PdfPaper paper({prints.path(), std::nullopt}, folder + "/pdf");
   const PrintReport report = paper.print(pageSaying("MAIN MENU"), 1, {});
   EXPECT_FALSE(report.printed);
-  EXPECT_EQ(report.notice,
-            "Print failed: PDF helper refused: " + folder + "/pdf belongs to another user");
+  EXPECT_EQ(paper.lastFailure(), "PDF helper refused: " + folder + "/pdf belongs to another user");
   EXPECT_FALSE(fs::exists(root / "ran")) << "the planted helper ran";
+}
+
+// The system's own groups, made for the test: a folder on the way that a
+// group can write is refused where the group has no member, or one who is
+// not the owner, and the notice names the group.
+TEST(HelperTrust, RefusesAFolderWhoseGroupIsNotTheOwnersAlone) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make groups for the test";
+  const harness::MadeAccount noMember(harness::MadeAccount::Kind::kGroupWithNoMember);
+  const harness::MadeAccount otherUser(harness::MadeAccount::Kind::kUserWithPrivateGroup);
+  for (const harness::MadeAccount* account : {&noMember, &otherUser}) {
+    Folder root;
+    Folder prints;
+    const std::string folder = folderWithMode(root, "build", 0775);
+    ASSERT_EQ(chown(folder.c_str(), 0, account->ids().gid), 0);
+    const std::string helper = plantedIn(root, folder);
+    PdfPaper paper({prints.path(), std::nullopt}, helper);
+    const PrintReport report = paper.print(pageSaying("MAIN MENU"), 1, {});
+    EXPECT_FALSE(report.printed);
+    EXPECT_EQ(*paper.lastFailure(),
+              "PDF helper refused: " + folder + " can be written by the group " + account->name());
+    EXPECT_FALSE(fs::exists(root / "ran")) << "the planted helper ran";
+  }
 }
 
 // Whatever the current folder holds, a relative name is never run: the

@@ -138,6 +138,27 @@ TEST(PrintFile, FailedWriteKeepsWhatTheFileHeld) {
   EXPECT_EQ(folder.names(), std::set<std::string>{"printout.pdf"});
 }
 
+// Started from a shell that leaves SIGXFSZ at its default, which ends the
+// process: the write past the limit fails, and the process lives on with
+// its signal as it was. In a child of the test, which the signal would end.
+[[noreturn]] void writePastALimitAtTheSignalsDefault(const std::string& folder) {
+  std::signal(SIGXFSZ, SIG_DFL);
+  const rlimit small{10, RLIM_INFINITY};
+  setrlimit(RLIMIT_FSIZE, &small);
+  PrintFile file(PrintTarget{folder, "printout.pdf"});
+  const auto whyNot = file.write(std::string(100, 'x'), 0);
+  struct sigaction after {};
+  sigaction(SIGXFSZ, nullptr, &after);
+  const bool failed = whyNot == "File too large writing " + folder + "/printout.pdf";
+  std::exit(failed && after.sa_handler == SIG_DFL ? 0 : 1);
+}
+
+TEST(PrintFile, AFileSizeLimitWithItsSignalAtTheDefaultFailsTheWriteAndEndsNothing) {
+  Folder folder;
+  EXPECT_EXIT(writePastALimitAtTheSignalsDefault(folder.path()), ::testing::ExitedWithCode(0), "");
+  EXPECT_TRUE(folder.names().empty());
+}
+
 TEST(PrintFile, FailedFirstWriteMakesNoFile) {
   Folder folder;
   const std::string gone = folder / "gone";

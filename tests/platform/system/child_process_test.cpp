@@ -37,7 +37,7 @@ TEST(ChildProcess, AnIgnoredSigchldFromWhoeverStartedUsHidesNoStatus) {
 }
 
 TEST(ChildProcess, ArgumentsReachTheProgramAsGiven) {
-  const ChildRun run = runChild({"printf", "[%s]", "a b", "'c'", "$(d)"}, {}, 10s, true);
+  const ChildRun run = runChild({"/usr/bin/printf", "[%s]", "a b", "'c'", "$(d)"}, {}, 10s);
   EXPECT_EQ(run.status, 0) << run.failure;
   EXPECT_EQ(run.output, "[a b]['c'][$(d)]");
 }
@@ -62,9 +62,9 @@ TEST(ChildProcess, AProgramThatCannotRunSaysWhy) {
 }
 
 TEST(ChildProcess, KilledPastItsDeadline) {
-  const ChildRun run = runChild({"sleep", "30"}, {}, 100ms, true);
+  const ChildRun run = runChild({"/usr/bin/sleep", "30"}, {}, 100ms);
   EXPECT_EQ(run.status, std::nullopt);
-  EXPECT_EQ(run.failure, "sleep took too long");
+  EXPECT_EQ(run.failure, "/usr/bin/sleep took too long");
 }
 
 bool isRunning(pid_t pid) {
@@ -184,7 +184,7 @@ TEST(ChildProcess, AFileSizeLimitIsSaidAsSuchAndLimitsOnlyWhatIsWritten) {
   // not cut it short.
   setrlimit(RLIMIT_FSIZE, &small);
   const ChildRun killed = runChild({"/bin/sh", "-c", "exec head -c 100000 /dev/zero"}, {}, 10s);
-  const ChildRun counted = runChild({"wc", "-c"}, std::string(100000, 'x'), 10s, true);
+  const ChildRun counted = runChild({"/usr/bin/wc", "-c"}, std::string(100000, 'x'), 10s);
   setrlimit(RLIMIT_FSIZE, &limit);
   EXPECT_EQ(killed.status, std::nullopt);
   EXPECT_EQ(killed.failure, kFileSizeLimitReached);

@@ -81,5 +81,34 @@ TEST(ScanEntry, EmptyAndBlankTextHoldNoEntry) {
   }
 }
 
+struct ReasonCase {
+  std::string entry;
+  std::string reason;
+};
+
+class RefusalReason : public ::testing::TestWithParam<ReasonCase> {};
+
+TEST_P(RefusalReason, NamesTheNumberMeantWhereThereIsOne) {
+  EXPECT_EQ(refusalReason(GetParam().entry), GetParam().reason) << GetParam().entry;
+}
+
+const std::string kNoFigure =
+    "a figure is digits, with a point before any cents, 12.50 for instance";
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, RefusalReason,
+    ::testing::Values(
+        ReasonCase{"1,250", "money is written without thousands commas, 1250 for 1,250"},
+        ReasonCase{"1,250,000.50",
+                   "money is written without thousands commas, 1250000.50 for 1,250,000.50"},
+        ReasonCase{"-1,250", "money is written without thousands commas, -1250 for -1,250"},
+        // Commas not between groups of three are a decimal comma, or nothing.
+        ReasonCase{"12,50", "cents follow a point, not a comma, 12.50 for 12,50"},
+        ReasonCase{"1,2,3", kNoFigure},
+        ReasonCase{",250", "cents follow a point, not a comma, .250 for ,250"},
+        ReasonCase{"$600", "a figure is written without the dollar sign, 600 for $600"},
+        ReasonCase{"12abc", kNoFigure}, ReasonCase{"INF", kNoFigure}, ReasonCase{"$", kNoFigure}),
+    [](const auto& testCase) { return "Case" + std::to_string(testCase.index); });
+
 }  // namespace
 }  // namespace quellmark

@@ -45,6 +45,9 @@ class LinePrinter {
   // the first.
   std::string stream() const;
 
+  // The sheets printed on so far.
+  int sheets() const { return static_cast<int>(sheets_.size()); }
+
  private:
   struct Sheet {
     std::time_t firstPrint;

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "paper/line_printer.h"
 #include "paper/print_file.h"
@@ -31,7 +32,10 @@ class PdfPaper : public Printer {
   const std::optional<std::string>& lastFailure() const { return lastFailure_; }
 
  private:
+  // A failed print, its reason kept whole; the notice shortens the path
+  // that stands in it (the printout's or its folder's) to fit the row.
   PrintReport failed(const std::string& reason);
+  PrintReport failed(std::string_view before, std::string_view path, std::string_view after);
 
   LinePrinter printer_;
   PrintFile file_;

@@ -24,7 +24,8 @@ struct Spooled {
 // characters is refused: why, or nothing.
 std::optional<std::string> refusedDestination(const std::string& destination);
 
-// Whether an lp is found on the PATH, as the hand-over looks for it.
+// Whether an lp is found on the PATH, as the hand-over looks for it: in
+// its absolute folders only.
 bool printServiceFound();
 
 // Hands the file (an absolute path) to lp, for the destination or the

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 
 #include "terminal/interface/screen.h"
 
@@ -39,6 +40,11 @@ class Pc {
   // Drops every key already typed ahead.
   void discardTypeAhead();
   void beep();
+  // Refuses what was typed: the beep, and the reason, which goes with the
+  // next wait.
+  void refuse(std::string reason);
+  // A new page begins: the screen cleared or a window opened.
+  void turnPage() { ++page_; }
   // Shows the page and pauses for the given fraction of a tick.
   void pauseTicks(double fraction);
 
@@ -61,6 +67,8 @@ class Pc {
   std::deque<KeyCode> keyboard_;
   Wait nextWait_;
   PageNotes notes_;
+  unsigned page_ = 0;
+  std::string refusal_;
 };
 
 // The one PC the platform functions act on, as video memory was global on

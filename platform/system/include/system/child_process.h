@@ -1,5 +1,7 @@
-// Another program run to its end: started with an argument vector (never
-// through a shell), its standard input given and its outputs kept, in a
+// Another program run to its end: started from the absolute path or the
+// path argv[0] gives (never searched for in PATH here; see
+// program_search.h) with an argument vector (never through a shell), its
+// standard input given and its outputs kept, in a
 // process group of its own so that the keys the terminal turns into signals
 // leave it alone. The whole group is killed when it takes too long or when
 // the user asks the program to stop.
@@ -41,8 +43,6 @@ struct KeptLines {
 
 struct ChildOptions {
   std::chrono::milliseconds deadline{};
-  // argv[0] is a name looked up in PATH, not a path.
-  bool searchPath = false;
   // A session of its own, so that it outlives the terminal's hang-up,
   // rather than only a process group.
   bool ownSession = false;
@@ -56,9 +56,8 @@ struct ChildOptions {
 
 ChildRun runChild(const std::vector<std::string>& argv, std::string_view input,
                   const ChildOptions& options);
-// The same with only a deadline, and with searchPath argv[0] a name
-// looked up in PATH.
+// The same with only a deadline.
 ChildRun runChild(const std::vector<std::string>& argv, std::string_view input,
-                  std::chrono::milliseconds deadline, bool searchPath = false);
+                  std::chrono::milliseconds deadline);
 
 }  // namespace quellmark

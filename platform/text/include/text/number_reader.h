@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quellmark {
@@ -31,6 +32,11 @@ struct EntryScan {
   std::size_t begin = 0;
   std::size_t end = 0;
 };
+
+// Why an entry that is no number was refused, in words for the user, with
+// the number meant where the entry is one written another way: with
+// thousands commas, a decimal comma or a dollar sign.
+std::string refusalReason(std::string_view entry);
 
 // Skips separators and looks at the entry that follows.
 EntryScan scanEntry(std::string_view text);

@@ -17,17 +17,27 @@ namespace {
 
 using harness::Session;
 
+// Where a wait stands on the page, without its page's number or refusal.
+Wait placeOf(Wait wait) {
+  wait.page = 0;
+  wait.refusal.clear();
+  return wait;
+}
+
 TEST(WaitKinds, EachWaitSaysWhatItTakes) {
   Session menu;
   menu.keys().press({'x', keys::kDown});
   ASSERT_TRUE(menu.runProgram().waiting());
   const auto& menuWaits = menu.keys().waits();
   ASSERT_EQ(menuWaits.size(), 3u);
-  EXPECT_EQ(menuWaits[0].wait, Wait{});  // the opening screen's getch
+  EXPECT_EQ(placeOf(menuWaits[0].wait), Wait{});  // the opening screen's getch
   // The main menu's first item, "1 Quick Calculation Screen     ", at
-  // interior (6, 12) of the window at row 3, column 14; then the second.
-  EXPECT_EQ(menuWaits[1].wait, (Wait{Wait::Kind::kMenu, 10, 27, 0, 31}));
-  EXPECT_EQ(menuWaits[2].wait, (Wait{Wait::Kind::kMenu, 12, 27, 0, 31}));
+  // interior (6, 12) of the window at row 3, column 14; then the second,
+  // on the same page.
+  EXPECT_EQ(placeOf(menuWaits[1].wait), (Wait{Wait::Kind::kMenu, 10, 27, 0, 31}));
+  EXPECT_EQ(placeOf(menuWaits[2].wait), (Wait{Wait::Kind::kMenu, 12, 27, 0, 31}));
+  EXPECT_NE(menuWaits[0].wait.page, menuWaits[1].wait.page) << "the menu's window opened";
+  EXPECT_EQ(menuWaits[1].wait.page, menuWaits[2].wait.page);
 
   Session quick;
   quick.keys().press({'x', keys::kEnter});
@@ -35,16 +45,38 @@ TEST(WaitKinds, EachWaitSaysWhatItTakes) {
   EXPECT_EQ(quick.keys().waits().back().wait.kind, Wait::Kind::kLine);
 
   // The court field: prompt "filed: " at window (4, 7), cells at window
-  // columns 14 to 57, window cells at screen row + 2 and column + 10.
+  // columns 14 to 57, window cells at screen row + 2 and column + 10; its
+  // label the window's rows from its top, 60 columns wide.
   Session form;
   form.keys().press({'x', '2', keys::kEnter});
   ASSERT_TRUE(form.runProgram().waiting());
-  EXPECT_EQ(form.keys().waits().back().wait, (Wait{Wait::Kind::kField, 6, 17, 24, 44}));
+  EXPECT_EQ(placeOf(form.keys().waits().back().wait),
+            (Wait{Wait::Kind::kField, 6, 17, 24, 44, 2, 10, 70}));
   // The caption waits for one key.
   Session caption;
   caption.keys().press({'x', '2', keys::kEnter, keys::kEscape});
   ASSERT_TRUE(caption.runProgram().waiting());
-  EXPECT_EQ(caption.keys().waits().back().wait, Wait{});
+  EXPECT_EQ(placeOf(caption.keys().waits().back().wait), Wait{});
+}
+
+TEST(WaitKinds, ARefusalComesWithTheNextWaitAndItsReasonFromTheLayerThatRefused) {
+  // The number reader: money with a thousands comma.
+  Session quick;
+  quick.keys().press({'x', keys::kEnter});
+  quick.keys().type("1,250\r");
+  ASSERT_TRUE(quick.runProgram().waiting());
+  const auto& waits = quick.keys().waits();
+  EXPECT_EQ(waits.back().wait.refusal, "money is written without thousands commas, 1250 for 1,250");
+  EXPECT_EQ(waits[waits.size() - 2].wait.refusal, "") << "only the wait after it";
+
+  // The form: a fifth character in the four cells of the year.
+  Session form;
+  form.keys().press({'x', '2', keys::kEnter});
+  for (int field = 0; field < 9; ++field) form.keys().press(keys::kEnter);
+  form.keys().type("19890");
+  ASSERT_TRUE(form.runProgram().waiting());
+  EXPECT_EQ(form.keys().waits().back().wait.refusal, "the field takes at most 4 characters");
+  EXPECT_EQ(form.keys().beeps(), 1) << "the beep stays";
 }
 
 // The figures of a text, in order: a number with its sign, dollar and

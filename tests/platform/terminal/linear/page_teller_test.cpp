@@ -1,5 +1,6 @@
-// What is told at each wait: what changed, then the prompt with what the
-// wait takes, told once; notices and refusals before them.
+// What is told at each wait: what changed, then the prompt, told once, with
+// the words of what the wait takes where its kind is new on the page;
+// notices and refusals with their reasons before them.
 #include "terminal/linear/page_teller.h"
 
 #include <gtest/gtest.h>
@@ -29,17 +30,28 @@ TEST(PageTeller, TellsWhatChangedThenThePromptOnce) {
   EXPECT_EQ(teller.atWait(page, at(2, 30), line),
             (Lines{"INCOME INFORMATION", "Parent's Income $ (a figure, then Enter)"}));
   // The same wait again, nothing changed: the prompt once more, since a
-  // line typed is always answered.
-  EXPECT_EQ(teller.atWait(page, at(2, 30), line),
-            (Lines{"Parent's Income $ (a figure, then Enter)"}));
+  // line typed is always answered, its words told already.
+  EXPECT_EQ(teller.atWait(page, at(2, 30), line), (Lines{"Parent's Income $"}));
   // A notice, and nothing else.
   teller.note("Printed screen 1");
   EXPECT_EQ(teller.atWait(page, at(2, 30), line), (Lines{"Printed screen 1"}));
-  // The entry typed, the next label: the typing, then the new prompt.
+  // The entry typed, the next label: the typing, then the new prompt,
+  // without the words already told on this page.
   put(page, 2, 30, "600");
   put(page, 3, 9, "Medical.... $ ");
-  EXPECT_EQ(teller.atWait(page, at(3, 23), line),
-            (Lines{"600", "Medical $ (a figure, then Enter)"}));
+  EXPECT_EQ(teller.atWait(page, at(3, 23), line), (Lines{"600", "Medical $"}));
+  // Where the terminal echoed the line, the program's echo is not told.
+  put(page, 3, 23, "20");
+  put(page, 4, 9, "Other...... $ ");
+  teller.skipEchoOn(3);
+  EXPECT_EQ(teller.atWait(page, at(4, 23), line), (Lines{"Other $"}));
+  // Another kind of wait tells its words; so does a new page.
+  put(page, 5, 9, "Result $ 1.00");
+  EXPECT_EQ(teller.atWait(page, kParked, Wait{}), (Lines{"Result $ 1.00", "(any key)"}));
+  Wait nextPage = line;
+  nextPage.page = 1;
+  put(page, 6, 9, "Next.... $ ");
+  EXPECT_EQ(teller.atWait(page, at(6, 20), nextPage), (Lines{"Next $ (a figure, then Enter)"}));
 }
 
 TEST(PageTeller, AKeyWaitWithTheCursorParkedTellsWhatItTakes) {
@@ -50,51 +62,64 @@ TEST(PageTeller, AKeyWaitWithTheCursorParkedTellsWhatItTakes) {
   EXPECT_EQ(teller.atWait(page, kParked, Wait{}), (Lines{"HIT ANY KEY", "(any key)"}));
 }
 
-TEST(PageTeller, RefusalsToldOnceABurstBeforeThePage) {
+TEST(PageTeller, RefusalsToldOnceABurstWithTheirReasonThenTheQuestionAgain) {
   PageTeller teller;
   VideoPage page{};
-  put(page, 5, 0, "filed: ____");
-  const Wait field{Wait::Kind::kField, 5, 0, 7, 4};
-  EXPECT_EQ(teller.atWait(page, at(5, 7), field),
-            (Lines{"filed: (empty; up to 4 characters, then Enter)"}));
-  put(page, 5, 7, "ABCD");
+  put(page, 5, 0, "Income $ ");
+  const Wait line{Wait::Kind::kLine};
+  EXPECT_EQ(teller.atWait(page, at(5, 9), line), (Lines{"Income $ (a figure, then Enter)"}));
   teller.noteRefusal();
   teller.noteRefusal();
-  // What was typed is part of the prompt, which tells it.
-  EXPECT_EQ(teller.atWait(page, at(5, 10), field),
-            (Lines{"(refused)", "filed: ABCD (up to 4 characters, then Enter)"}));
+  teller.explainRefusal("no commas");
+  EXPECT_EQ(teller.atWait(page, at(5, 9), line), (Lines{"(refused: no commas)", "Income $"}));
+  // A beep that gives no reason.
+  teller.noteRefusal();
+  EXPECT_EQ(teller.atWait(page, at(5, 9), line), (Lines{"(refused)"}));
 }
 
-TEST(PageTeller, AMenuTellsItsItemsThenTheHighlightedOneInWords) {
+TEST(PageTeller, AMenuTellsItsItemsOnOneLineTheHighlightedOneMarked) {
   PageTeller teller;
   VideoPage page{};
   frame(page, 3, 14, 21, 66, 0x0E);
+  put(page, 4, 34, "M E N U", 0x0E);
   put(page, 10, 27, "1 Quick Calculation Screen     ", 0x68);
   put(page, 12, 27, "2 Create a Worksheet for Court ", 0x0E);
   put(page, 18, 28, "Press: <ESC> to EXIT PROGRAM  ", 0x0E);
   const Wait first{Wait::Kind::kMenu, 10, 27, 0, 31};
-  const std::string words = " (highlighted; /up, /down or a first character, then Enter)";
   EXPECT_EQ(teller.atWait(page, kParked, first),
-            (Lines{"1 Quick Calculation Screen", "2 Create a Worksheet for Court",
-                   "Press: <ESC> to EXIT PROGRAM", "1 Quick Calculation Screen" + words}));
+            (Lines{"M E N U",
+                   "1 Quick Calculation Screen (highlighted); 2 Create a Worksheet for Court "
+                   "(Enter chooses the highlighted item, or type an item's first character)",
+                   "Press: <ESC> to EXIT PROGRAM"}));
   // The highlight moves: only its colours change, and the prompt tells it.
   put(page, 10, 27, "1 Quick Calculation Screen     ", 0x0E);
   put(page, 12, 27, "2 Create a Worksheet for Court ", 0x68);
   const Wait second{Wait::Kind::kMenu, 12, 27, 0, 31};
   EXPECT_EQ(teller.atWait(page, kParked, second),
-            (Lines{"2 Create a Worksheet for Court" + words}));
+            (Lines{"2 Create a Worksheet for Court (highlighted)"}));
 }
 
-TEST(PageTeller, AFieldsPromptDoesNotHideWhatChangedBesideIt) {
+TEST(PageTeller, AFieldIsToldWithItsWholeLabelItsTextAndItsWidth) {
   PageTeller teller;
   VideoPage page{};
+  frame(page, 2, 0, 24, 79);
+  put(page, 3, 2, "FORM");
+  put(page, 19, 2, "8. Date Case was Filed-");
   put(page, 21, 13, "Month: ________  Day: __");
-  const Wait month{Wait::Kind::kField, 21, 13, 20, 8};
-  teller.atWait(page, at(21, 20), month);
-  put(page, 21, 20, "MAY");
-  const Wait day{Wait::Kind::kField, 21, 30, 35, 2};
+  // The month's label: the rows from the form's top; the day's, the rows
+  // above their shared row.
+  const Wait month{Wait::Kind::kField, 21, 13, 20, 8, 19, 1, 79};
+  EXPECT_EQ(teller.atWait(page, at(21, 20), month).back(),
+            "8. Date Case was Filed- Month: \"\", up to 8 characters (a line is the new text, an "
+            "empty line keeps it, /clear empties it)");
+  put(page, 21, 20, "MAY_____");
+  const Wait day{Wait::Kind::kField, 21, 30, 35, 2, 19, 1, 79};
+  // What changed beside the prompt is told before it.
   EXPECT_EQ(teller.atWait(page, at(21, 35), day),
-            (Lines{"MAY", "Day: (empty; up to 2 characters, then Enter)"}));
+            (Lines{"MAY", "8. Date Case was Filed- Day: \"\", up to 2 characters"}));
+  put(page, 21, 35, "5_");
+  EXPECT_EQ(teller.atWait(page, at(21, 35), day),
+            (Lines{"8. Date Case was Filed- Day: \"5\", up to 2 characters"}));
 }
 
 TEST(PageTeller, AgainTellsTheWholePageAndThePrintHint) {

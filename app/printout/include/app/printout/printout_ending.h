@@ -29,19 +29,17 @@ class NotedPaper : public Printer {
 struct HandOver {
   bool toPrintService = false;
   std::optional<std::string> destination;
-  // The end's line stays until a key: when nothing was printed, it says
-  // why the latest print failed.
-  bool holdEndLine = false;
 };
 
 // With --printer, a missing lp is said at the start, on standard error,
 // and not only when the printout would go to it.
 void warnOfMissingPrintService(const HandOver& handOver);
 
-// The line for standard error that tells where the printout went; none
-// when nothing was printed, or, held, why the latest print failed. The watch, alive since before
-// the terminal was taken, keeps a hang-up from stopping the hand-over to lp; Ctrl-C or SIGTERM
-// stops lp and keeps the file.
+// The line for standard error that tells where the printout went, or, when
+// nothing was printed, why the latest print failed; none when no print was
+// asked for. The watch, alive since before the terminal was taken, keeps a
+// hang-up from stopping the hand-over to lp; Ctrl-C or SIGTERM stops lp and
+// keeps the file.
 std::optional<std::string> finishPrintout(const PdfPaper& paper, const HandOver& handOver,
                                           SignalWatch& watch);
 

@@ -47,4 +47,27 @@ class ProgramForOtherUser {
 // when it can: tried in a child process with the user's ids.
 std::optional<std::string> whyNotRunnableBy(User user, const std::string& program);
 
+// An account made for a test by root and removed with it, under a name of
+// its own (the process's number in it, so that test runs side by side do
+// not meet): a user with a private group of the same name, as useradd makes
+// one where USERGROUPS_ENAB is on, or a group with no member. Throws where
+// the system will not make it.
+class MadeAccount {
+ public:
+  enum class Kind { kUserWithPrivateGroup, kGroupWithNoMember };
+  explicit MadeAccount(Kind kind);
+  ~MadeAccount();
+  MadeAccount(const MadeAccount&) = delete;
+  MadeAccount& operator=(const MadeAccount&) = delete;
+
+  const std::string& name() const { return name_; }
+  // The user's ids and its private group's; for a group, its own as gid.
+  User ids() const { return ids_; }
+
+ private:
+  Kind kind_;
+  std::string name_;
+  User ids_{};
+};
+
 }  // namespace quellmark::harness

@@ -136,6 +136,9 @@ class PtySession {
   // Resizes the terminal: the kernel tells the program with SIGWINCH.
   void resize(int rows, int cols);
   void sendSignal(int signal);
+  // Sends it to the whole process group the program leads, the session's
+  // first, as a window's closing does to all that runs in it.
+  void signalGroup(int signal);
   // Closes the terminal's side of the pty, as when a terminal window closes.
   void hangUp();
   // Closes the terminal of standard input (stdinOnOtherTerminal): the

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace quellmark {
 
@@ -65,6 +66,17 @@ struct Wait {
   int from = 0;
   int cells = 0;
   int width = 0;
+  // A field's label: its rows from labelTop to the field's own, within the
+  // columns labelLeft..labelRight-1 of its window.
+  int labelTop = 0;
+  int labelLeft = 0;
+  int labelRight = 0;
+  // Counted up at each clear of the screen and each window opened: waits
+  // with the same number are on one page.
+  unsigned page = 0;
+  // Why what was typed last was refused, where the layer that refused it
+  // says: told beside the beep.
+  std::string refusal{};
   bool operator==(const Wait&) const = default;
 };
 

@@ -49,9 +49,11 @@ class Terminal {
 namespace quellmark {
 
 // Thrown by a terminal when the program must stop: a signal asked for it
-// (signal is its number) or the terminal went away (signal 0).
+// (signal is its number), or the terminal went away or its input ended
+// (signal 0).
 struct TerminalGone {
   int signal;
+  bool inputEnded = false;
 };
 
 }  // namespace quellmark

@@ -13,8 +13,8 @@ namespace quellmark {
 
 class TerminalOutput {
  public:
-  // Opens standard output's terminal anew, non-blocking; where it cannot,
-  // writes to standard output itself.
+  // Opens standard output's terminal or pipe anew, non-blocking; where it
+  // cannot, writes to standard output itself.
   explicit TerminalOutput(SignalWatch& signals);
   ~TerminalOutput();
   TerminalOutput(const TerminalOutput&) = delete;

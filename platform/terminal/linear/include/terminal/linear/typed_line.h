@@ -22,13 +22,21 @@ struct TypedLine {
   std::vector<KeyCode> keys;
   // Where one key was waited for and the line held more than one.
   bool restDropped = false;
+  // The prints the line asks for, whatever else it holds: each Ctrl-P in
+  // it, and the word /print.
+  int prints = 0;
 };
 
 // The line, its line end taken off, as the wait takes it. Text is its
-// characters as keys, then Enter; where one key is waited for, its first
-// character alone. An empty line is Enter; a Ctrl-P in a line prints, and a
-// line of Ctrl-Ps only prints. Escape sequences and other control characters
-// in text are dropped: only the words name keys without a character.
-TypedLine readTypedLine(std::string_view line, Wait::Kind wait, bool utf8);
+// characters as keys, then Enter; in a field, the field emptied first with
+// the keys the form takes (Home, then Del for each cell), so that the line
+// is the field's new text; where one key is waited for, its first character
+// alone. An empty line is Enter. Escape sequences and other control
+// characters in text are dropped: only the words name keys without a
+// character.
+TypedLine readTypedLine(std::string_view line, const Wait& wait, bool utf8);
+
+// The keys that empty a field of the given width and leave it there.
+std::vector<KeyCode> keysEmptyingField(int width);
 
 }  // namespace quellmark::linear
