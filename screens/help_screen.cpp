@@ -4,14 +4,15 @@
 
 namespace quellmark::m6 {
 
-void showHelpScreen(HelpScreen lines) {
+void showHelpScreen(const HelpScreen& screen) {
   clrscr();
-  for (const HelpLine& line : lines) {
+  for (const HelpLine& line : screen.lines) {
     textcolor(line.foreground);
     textbackground(line.background);
     gotoxy(line.column, line.row);
     cprintf(line.text);
   }
+  if (screen.speaksOfPrinting) pageSpeaksOfPrinting();
   getch();
   clrscr();
 }

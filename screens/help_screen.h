@@ -14,11 +14,15 @@ struct HelpLine {
   const char* text;
 };
 
-using HelpScreen = std::span<const HelpLine>;
+struct HelpScreen {
+  std::span<const HelpLine> lines;
+  // Its text tells to print it: the presenters show the key that prints.
+  bool speaksOfPrinting;
+};
 
 // Clears the screen in the current colours, writes each line in its own
 // colours and waits for a key, then clears again; the last line's colours
 // stay current for whatever the program shows next.
-void showHelpScreen(HelpScreen lines);
+void showHelpScreen(const HelpScreen& screen);
 
 }  // namespace quellmark::m6

@@ -95,7 +95,10 @@ constexpr HelpLine kCourtWorksheet[] = {
     {22, 24, kYellow, kBlack, "TO RETURN TO PROGRAM INFORMATION MENU"},
 };
 
-constexpr HelpScreen kHelpScreens[] = {kGeneralInformation, kQuickCalculation, kCourtWorksheet};
+// The quick calculation's and the court worksheet's tell to print them with
+// Shift-PrtSc.
+constexpr HelpScreen kHelpScreens[] = {
+    {kGeneralInformation, false}, {kQuickCalculation, true}, {kCourtWorksheet, true}};
 
 }  // namespace
 

@@ -141,6 +141,10 @@ void writeStandard(std::string_view text) {
   writeConsole(text, Channel::kStandard);
 }
 
+void pageSpeaksOfPrinting() {
+  pc().note({.speaksOfPrinting = true});
+}
+
 int getch() {
   if (console().pendingScan >= 0) {
     const int scan = console().pendingScan;

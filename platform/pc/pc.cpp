@@ -41,13 +41,14 @@ KeyCode Pc::readKey() {
   // A refusal is of what was typed before this key.
   refusal_.clear();
   nextWait_ = {};
+  notes_ = {};
   const KeyCode key = keyboard_.front();
   keyboard_.pop_front();
   return key;
 }
 
 void Pc::showPage() {
-  terminal_.present(video, cursor);
+  terminal_.present(video, cursor, notes_);
 }
 
 void Pc::showLastPage() {

@@ -20,7 +20,9 @@ class FailingTerminal : public Terminal {
   FailingTerminal(VideoPage& shown, bool& givenBack) : shown_(shown), givenBack_(givenBack) {}
   ~FailingTerminal() override { givenBack_ = true; }
 
-  void present(const VideoPage& page, const HardwareCursor&) override { shown_ = page; }
+  void present(const VideoPage& page, const HardwareCursor&, const PageNotes&) override {
+    shown_ = page;
+  }
   bool showsPage() const override { return true; }
   void waitForKeys(std::deque<KeyCode>&, const Wait&) override {
     throw std::runtime_error("the keyboard stopped answering");

@@ -45,8 +45,9 @@ class CrashingTerminal : public Terminal {
  public:
   explicit CrashingTerminal(int signal) : signal_(signal) {}
 
-  void present(const VideoPage& page, const HardwareCursor& cursor) override {
-    terminal_.present(page, cursor);
+  void present(const VideoPage& page, const HardwareCursor& cursor,
+               const PageNotes& notes) override {
+    terminal_.present(page, cursor, notes);
   }
   bool showsPage() const override { return terminal_.showsPage(); }
   void waitForKeys(std::deque<KeyCode>& queue, const Wait& wait) override {

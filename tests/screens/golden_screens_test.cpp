@@ -1,5 +1,6 @@
-// Every golden screen against the program: its script run from power-on,
-// the page then compared with the golden kept in tests/screens/golden.
+// Every golden screen against the program: its keys typed from power-on,
+// the page then compared with the golden kept beside them in
+// tests/screens/golden.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,6 +49,7 @@ TEST(GoldenFiles, EachBelongsToAScreenAndIsInItsOwnForm) {
   for (const GoldenScreen& screen : harness::goldenScreens()) {
     const std::string file = std::string(screen.name) + ".txt";
     EXPECT_EQ(kept.erase(file), 1u) << "no golden for " << screen.name;
+    EXPECT_EQ(kept.erase(std::string(screen.name) + ".keys"), 1u) << "no keys for " << screen.name;
     EXPECT_NO_THROW(harness::keptGolden(screen.name)) << file;
     EXPECT_EQ(harness::keptGolden(screen.name).title, screen.title()) << file;
   }

@@ -173,9 +173,11 @@ LinearTerminal::~LinearTerminal() {
   s.output.writeLastWords(s.bytesOf(s.teller.atEnd(s.page)));
 }
 
-void LinearTerminal::present(const VideoPage& page, const HardwareCursor& cursor) {
+void LinearTerminal::present(const VideoPage& page, const HardwareCursor& cursor,
+                             const PageNotes& notes) {
   state_->page = page;
   state_->cursor = cursor;
+  state_->teller.notePage(notes);
 }
 
 void LinearTerminal::State::deliver(std::deque<KeyCode>& queue, const linear::TypedLine& typed,

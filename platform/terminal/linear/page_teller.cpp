@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "terminal/interface/printing_hint.h"
 #include "terminal/linear/told_page.h"
 
 namespace quellmark::linear {
@@ -139,7 +138,7 @@ std::vector<std::string> PageTeller::atWait(const VideoPage& page, const Hardwar
     // tells it: not twice in a row.
     lines.pop_back();
   }
-  const bool hint = pageSpeaksOfPrinting(page);
+  const bool hint = notes_.speaksOfPrinting;
   if (hint && (whole || !hintTold_)) lines.emplace_back(kPrintHint);
   hintTold_ = hint;
   // Every line typed is answered: where it changed nothing that is told,

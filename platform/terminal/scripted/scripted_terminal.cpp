@@ -36,8 +36,9 @@ void ScriptedTerminal::typeWhileTooSmall(std::initializer_list<KeyCode> keys) {
   script_.push_back({keys, true});
 }
 
-void ScriptedTerminal::present(const VideoPage& page, const HardwareCursor& cursor) {
-  frames_.push_back({page, cursor, {}});
+void ScriptedTerminal::present(const VideoPage& page, const HardwareCursor& cursor,
+                               const PageNotes& notes) {
+  frames_.push_back({page, cursor, notes, {}});
 }
 
 void ScriptedTerminal::waitForKeys(std::deque<KeyCode>& queue, const Wait& wait) {

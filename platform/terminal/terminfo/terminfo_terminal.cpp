@@ -202,6 +202,7 @@ struct TerminfoTerminal::State {
   // What was presented last, to draw again after a resize.
   std::optional<VideoPage> page;
   HardwareCursor cursor;
+  PageNotes notes;
   // A notice over the bottom row, until its time is up.
   std::optional<std::string> notice;
   Clock::time_point noticeEnds;
@@ -214,7 +215,7 @@ struct TerminfoTerminal::State {
   // rows.
   VideoPage seen();
   // While no notice shows, a page that speaks of printing has the hint.
-  bool hinted() const { return !notice && pageSpeaksOfPrinting(*page); }
+  bool hinted() const { return !notice && notes.speaksOfPrinting; }
   // The hint below the page, on a terminal of more rows.
   std::optional<PageRow> below() const;
   // Acts on the signals that came: a stop ends the program, Ctrl-Z stops
@@ -317,16 +318,18 @@ void TerminfoTerminal::State::giveBack() noexcept {
   tcsetattr(STDOUT_FILENO, TCSANOW, &modesBefore);
 }
 
-void TerminfoTerminal::present(const VideoPage& page, const HardwareCursor& cursor) {
+void TerminfoTerminal::present(const VideoPage& page, const HardwareCursor& cursor,
+                               const PageNotes& notes) {
   state_->page = page;
   state_->cursor = cursor;
+  state_->notes = notes;
   state_->draw();
 }
 
 void TerminfoTerminal::presentLast(const VideoPage& page, const HardwareCursor& cursor) {
   // A frame no one would see, and over a slow line a wait for the shell.
   if (state_->ownScreenComesBack) return;
-  present(page, cursor);
+  present(page, cursor, {});
 }
 
 bool TerminfoTerminal::showsPage() const {

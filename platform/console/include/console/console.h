@@ -32,6 +32,10 @@ void printf(std::string_view formatString, const Args&... args) {
   writeStandard(format(formatString, args...));
 }
 
+// The page as drawn tells to print it: until the next key is read, the
+// presenters show the key that prints beside it.
+void pageSpeaksOfPrinting();
+
 // One character without echo; a key without a character code comes as 0
 // and then its scan code.
 int getch();

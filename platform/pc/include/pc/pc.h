@@ -30,6 +30,9 @@ class Pc {
   // What the next key read waits for; after it, a read waits for one key
   // again unless told otherwise.
   void expect(const Wait& wait) { nextWait_ = wait; }
+  // What the page as drawn says of itself, until the next key is read: the
+  // screen that drew it tells before it waits.
+  void note(const PageNotes& notes) { notes_ = notes; }
   // Shows the page the program ends on, where the terminal keeps it.
   void showLastPage();
   // Reports a waiting key without blocking.
@@ -66,6 +69,7 @@ class Pc {
   Printer& printer_;
   std::deque<KeyCode> keyboard_;
   Wait nextWait_;
+  PageNotes notes_;
   unsigned page_ = 0;
   std::string refusal_;
 };

@@ -13,6 +13,23 @@ namespace {
 
 using Keys = std::vector<KeyCode>;
 
+// A key of the typewriter block as a US keyboard gives it: the key's scan
+// code and the character it types.
+constexpr KeyCode typing(unsigned char scan, char ch) {
+  return static_cast<KeyCode>(scan << 8 | static_cast<unsigned char>(ch));
+}
+constexpr KeyCode kA = typing(0x1E, 'a');
+constexpr KeyCode kShiftA = typing(0x1E, 'A');
+constexpr KeyCode kB = typing(0x30, 'b');
+constexpr KeyCode kC = typing(0x2E, 'c');
+constexpr KeyCode kX = typing(0x2D, 'x');
+// Alt with a key gives its scan code and no character.
+constexpr KeyCode alt(KeyCode key) {
+  return key & 0xFF00;
+}
+// The enhanced keyboard's own code for Alt-Tab.
+constexpr KeyCode kAltTab = 0xA500;
+
 Keys decodeAll(KeyDecoder& decoder, std::string_view bytes) {
   std::deque<KeyCode> keys;
   decoder.feed(bytes, keys);
@@ -38,53 +55,76 @@ struct Sequence {
 // What xterm, the Linux console, rxvt and the VT220 family send.
 const std::vector<Sequence>& terminalSequences() {
   static const std::vector<Sequence> sequences{
-      {"\x1b[A", keys::kUp},       {"\x1b[B", keys::kDown},
-      {"\x1b[C", keys::kRight},    {"\x1b[D", keys::kLeft},
-      {"\x1bOA", keys::kUp},       {"\x1bOB", keys::kDown},
-      {"\x1bOC", keys::kRight},    {"\x1bOD", keys::kLeft},
-      {"\x1b[H", keys::kHome},     {"\x1b[F", keys::kEnd},
-      {"\x1bOH", keys::kHome},     {"\x1bOF", keys::kEnd},
-      {"\x1b[1~", keys::kHome},    {"\x1b[7~", keys::kHome},
-      {"\x1b[4~", keys::kEnd},     {"\x1b[8~", keys::kEnd},
-      {"\x1b[2~", keys::kInsert},  {"\x1b[3~", keys::kDelete},
-      {"\x1b[5~", keys::kPageUp},  {"\x1b[6~", keys::kPageDown},
-      {"\x1b[Z", keys::kShiftTab}, {"\x1bOP", keys::kF1},
-      {"\x1bOQ", 0x3C00},          {"\x1bOR", 0x3D00},
-      {"\x1bOS", 0x3E00},          {"\x1b[11~", keys::kF1},
-      {"\x1b[12~", 0x3C00},        {"\x1b[13~", 0x3D00},
-      {"\x1b[14~", 0x3E00},        {"\x1b[15~", 0x3F00},
-      {"\x1b[17~", 0x4000},        {"\x1b[18~", 0x4100},
-      {"\x1b[19~", 0x4200},        {"\x1b[20~", 0x4300},
-      {"\x1b[21~", 0x4400},        {"\x1b[[A", keys::kF1},
-      {"\x1b[[B", 0x3C00},         {"\x1b[[C", 0x3D00},
-      {"\x1b[[D", 0x3E00},         {"\x1b[[E", 0x3F00},
-      {"\x1b[1;5A", keys::kUp},    {"\x1b[1;2D", keys::kLeft},
-      {"\x1b[1;3H", keys::kHome},  {"\x1b[3;5~", keys::kDelete},
-      {"\x1b[1;2P", keys::kF1},    {"\x1b[6;3~", keys::kPageDown},
-      {"\x1bOM", keys::kEnter},    {"\x1b[a", keys::kUp},
-      {"\x1bOd", keys::kLeft},     {"\x1b[7^", keys::kHome},
-      {"\x1b[2$", keys::kInsert},  {"\x1b[23~", keys::kF11},
-      {"\x1b[24~", keys::kF12},    {"\x1b[23;2~", keys::kF11},
-      {"\x1b[E", 0x4C00},          {"\x1bOE", 0x4C00},
-      {"\x1b[G", 0x4C00},          {"\x1b[1;5E", 0x4C00},
+      {"\x1b[A", keys::kUp},
+      {"\x1b[B", keys::kDown},
+      {"\x1b[C", keys::kRight},
+      {"\x1b[D", keys::kLeft},
+      {"\x1bOA", keys::kUp},
+      {"\x1bOB", keys::kDown},
+      {"\x1bOC", keys::kRight},
+      {"\x1bOD", keys::kLeft},
+      {"\x1b[H", keys::kHome},
+      {"\x1b[F", keys::kEnd},
+      {"\x1bOH", keys::kHome},
+      {"\x1bOF", keys::kEnd},
+      {"\x1b[1~", keys::kHome},
+      {"\x1b[7~", keys::kHome},
+      {"\x1b[4~", keys::kEnd},
+      {"\x1b[8~", keys::kEnd},
+      {"\x1b[2~", keys::kInsert},
+      {"\x1b[3~", keys::kDelete},
+      {"\x1b[5~", keys::kPageUp},
+      {"\x1b[6~", keys::kPageDown},
+      {"\x1b[Z", keys::kShiftTab},
+      {"\x1bOP", keys::kF1},
+      {"\x1bOQ", keys::functionKey(2)},
+      {"\x1bOR", keys::functionKey(3)},
+      {"\x1bOS", keys::functionKey(4)},
+      {"\x1b[11~", keys::kF1},
+      {"\x1b[12~", keys::functionKey(2)},
+      {"\x1b[13~", keys::functionKey(3)},
+      {"\x1b[14~", keys::functionKey(4)},
+      {"\x1b[15~", keys::functionKey(5)},
+      {"\x1b[17~", keys::functionKey(6)},
+      {"\x1b[18~", keys::functionKey(7)},
+      {"\x1b[19~", keys::functionKey(8)},
+      {"\x1b[20~", keys::functionKey(9)},
+      {"\x1b[21~", keys::functionKey(10)},
+      {"\x1b[[A", keys::kF1},
+      {"\x1b[[B", keys::functionKey(2)},
+      {"\x1b[[C", keys::functionKey(3)},
+      {"\x1b[[D", keys::functionKey(4)},
+      {"\x1b[[E", keys::functionKey(5)},
+      {"\x1b[1;5A", keys::kUp},
+      {"\x1b[1;2D", keys::kLeft},
+      {"\x1b[1;3H", keys::kHome},
+      {"\x1b[3;5~", keys::kDelete},
+      {"\x1b[1;2P", keys::kF1},
+      {"\x1b[6;3~", keys::kPageDown},
+      {"\x1bOM", keys::kEnter},
+      {"\x1b[a", keys::kUp},
+      {"\x1bOd", keys::kLeft},
+      {"\x1b[7^", keys::kHome},
+      {"\x1b[2$", keys::kInsert},
+      {"\x1b[23~", keys::kF11},
+      {"\x1b[24~", keys::kF12},
+      {"\x1b[23;2~", keys::kF11},
+      {"\x1b[E", keys::kKeypadFive},
+      {"\x1bOE", keys::kKeypadFive},
+      {"\x1b[G", keys::kKeypadFive},
+      {"\x1b[1;5E", keys::kKeypadFive},
   };
   return sequences;
 }
 
 TEST(KeyDecoder, SingleBytes) {
   const Sequence cases[] = {
-      {"\r", keys::kEnter},
-      {" ", keys::kSpace},
-      {"\t", keys::kTab},
-      {"\x7f", keys::kBackspace},
-      {"\b", keys::kBackspace},
-      {"a", 0x1E61},
-      {"A", 0x1E41},
-      {"1", 0x0231},
-      {"n", 0x316E},
-      {"N", 0x314E},
-      {"$", 0x0524},
-      {"\x03", 0x2E03},
+      {"\r", keys::kEnter},     {" ", keys::kSpace},
+      {"\t", keys::kTab},       {"\x7f", keys::kBackspace},
+      {"\b", keys::kBackspace}, {"a", kA},
+      {"A", kShiftA},           {"1", typing(0x02, '1')},
+      {"n", typing(0x31, 'n')}, {"N", typing(0x31, 'N')},
+      {"$", typing(0x05, '$')}, {"\x03", typing(0x2E, '\x03')},
   };
   for (const Sequence& c : cases) EXPECT_EQ(decode(c.bytes), Keys{c.key}) << c.bytes;
 }
@@ -110,7 +150,7 @@ TEST(KeyDecoder, SequencesSplitAcrossReads) {
 
 TEST(KeyDecoder, SequencesBackToBack) {
   EXPECT_EQ(decode("\x1b[A\x1bOBx\x1b[3~\r"),
-            (Keys{keys::kUp, keys::kDown, 0x2D78, keys::kDelete, keys::kEnter}));
+            (Keys{keys::kUp, keys::kDown, kX, keys::kDelete, keys::kEnter}));
 }
 
 TEST(KeyDecoder, LoneEscapeWaitsForTheTimeout) {
@@ -208,32 +248,31 @@ TEST(KeyDecoder, AnOpenerThatNothingFollowsIsAltWithIt) {
 // the print key still prints.
 TEST(KeyDecoder, EscapeBeforeAControlCharacterOrAnotherEscape) {
   const Sequence altControls[] = {
-      {"\x1b\x7f", 0x0E00},  // Alt-Backspace, as most terminals send it
-      {"\x1b\b", 0x0E00},    // and as some do
-      {"\x1b\r", 0x1C00},    // Alt-Enter
-      {"\x1b\t", 0xA500},    // Alt-Tab
+      {"\x1b\x7f", alt(keys::kBackspace)},  // Alt-Backspace, as most terminals send it
+      {"\x1b\b", alt(keys::kBackspace)},    // and as some do
+      {"\x1b\r", alt(keys::kEnter)},        // Alt-Enter
+      {"\x1b\t", kAltTab},                  // Alt-Tab
       {"\x1b\x10", keys::kCtrlP},
   };
   for (const Sequence& alt : altControls) {
-    EXPECT_EQ(decode(alt.bytes + "a"), (Keys{alt.key, 0x1E61}))
-        << testing::PrintToString(alt.bytes);
+    EXPECT_EQ(decode(alt.bytes + "a"), (Keys{alt.key, kA})) << testing::PrintToString(alt.bytes);
   }
   for (const char control : {'\x01', '\x03', '\n', '\x1a', '\x1c', '\x1f', '\0'}) {
     const std::string bytes = std::string("\x1b") + control + "a";
-    EXPECT_EQ(decode(bytes), Keys{0x1E61}) << testing::PrintToString(bytes);
+    EXPECT_EQ(decode(bytes), Keys{kA}) << testing::PrintToString(bytes);
   }
   // Sent apart, the same: the Escape waits for what follows.
   KeyDecoder apart;
   EXPECT_EQ(decodeAll(apart, "\x1b"), Keys{});
-  EXPECT_EQ(decodeAll(apart, "\x7f"), Keys{0x0E00});
+  EXPECT_EQ(decodeAll(apart, "\x7f"), Keys{alt(keys::kBackspace)});
   EXPECT_FALSE(apart.pending());
 
   KeyDecoder decoder;
   EXPECT_EQ(decodeAll(decoder, "\x1b\x1b"), Keys{keys::kEscape});
   EXPECT_EQ(flushed(decoder), Keys{keys::kEscape});
   EXPECT_EQ(decodeAll(decoder, "\x1b\x1b[A"), (Keys{keys::kEscape, keys::kUp}));
-  EXPECT_EQ(decodeAll(decoder, "\x1b\x1bx"), (Keys{keys::kEscape, 0x2D00}));
-  EXPECT_EQ(decodeAll(decoder, "\x1b\x1b\x7f"), (Keys{keys::kEscape, 0x0E00}));
+  EXPECT_EQ(decodeAll(decoder, "\x1b\x1bx"), (Keys{keys::kEscape, alt(kX)}));
+  EXPECT_EQ(decodeAll(decoder, "\x1b\x1b\x7f"), (Keys{keys::kEscape, alt(keys::kBackspace)}));
 }
 
 // ESCDELAY in whole milliseconds, within 25 to 2000; anything else leaves
@@ -273,21 +312,21 @@ TEST(KeyDecoder, StringsAndMouseReportsAreDroppedWhole) {
       "\x1b[M#\x7f\xff",                   // and release, far out
   };
   for (const std::string& bytes : strings) {
-    EXPECT_EQ(decode(bytes + "a"), Keys{0x1E61}) << testing::PrintToString(bytes);
+    EXPECT_EQ(decode(bytes + "a"), Keys{kA}) << testing::PrintToString(bytes);
     KeyDecoder decoder;
     Keys keys;
     for (char byte : bytes + "a") {
       const Keys more = decodeAll(decoder, std::string_view(&byte, 1));
       keys.insert(keys.end(), more.begin(), more.end());
     }
-    EXPECT_EQ(keys, Keys{0x1E61}) << "a byte at a time: " << testing::PrintToString(bytes);
+    EXPECT_EQ(keys, Keys{kA}) << "a byte at a time: " << testing::PrintToString(bytes);
     EXPECT_FALSE(decoder.pending());
   }
 }
 
 TEST(KeyDecoder, OnlyOscStringsEndAtABell) {
-  EXPECT_EQ(decode("\x1bPa\ab\x1b\\c"), Keys{0x2E63});
-  EXPECT_EQ(decode("\x1b_a\ab\x1b\\c"), Keys{0x2E63});
+  EXPECT_EQ(decode("\x1bPa\ab\x1b\\c"), Keys{kC});
+  EXPECT_EQ(decode("\x1b_a\ab\x1b\\c"), Keys{kC});
 }
 
 // A string that loses its terminator never swallows the keyboard: another
@@ -298,15 +337,15 @@ TEST(KeyDecoder, AStringEndsWithoutItsTerminator) {
   EXPECT_EQ(decodeAll(paused, "\x1b]11;rgb:0000/00"), Keys{});
   EXPECT_TRUE(paused.pending());
   EXPECT_EQ(flushed(paused), Keys{});
-  EXPECT_EQ(decodeAll(paused, "a"), Keys{0x1E61});
+  EXPECT_EQ(decodeAll(paused, "a"), Keys{kA});
   // A pause after an Escape in the string: its terminator never came.
   EXPECT_EQ(decodeAll(paused, "\x1bPq\x1b"), Keys{});
   EXPECT_EQ(flushed(paused), Keys{});
-  EXPECT_EQ(decodeAll(paused, "a"), Keys{0x1E61});
+  EXPECT_EQ(decodeAll(paused, "a"), Keys{kA});
 
   const std::string opener = "\x1b]";
   EXPECT_EQ(decode(opener + std::string(4095, '1') + "a"), Keys{});
-  EXPECT_EQ(decode(opener + std::string(4096, '1') + "a"), Keys{0x1E61});
+  EXPECT_EQ(decode(opener + std::string(4096, '1') + "a"), Keys{kA});
 }
 
 // Where the locale is not UTF-8, the 8-bit forms: CSI, SS3, the string
@@ -322,37 +361,37 @@ TEST(KeyDecoder, EightBitFormsWhereTheLocaleIsNotUtf8) {
                       "\x9d"
                       "11;rgb:0000/0000/0000\x9c"
                       "a"),
-            Keys{0x1E61});
+            Keys{kA});
   EXPECT_EQ(decodeAll(decoder,
                       "\x90"
                       "1$r0m\x1b\\"
                       "a"),
-            Keys{0x1E61});
+            Keys{kA});
   EXPECT_EQ(decodeAll(decoder,
                       "\x9f"
                       "x\x9c\x9e"
                       "y\x9c\x98"
                       "z\x9c"
                       "a"),
-            Keys{0x1E61});
+            Keys{kA});
   EXPECT_EQ(decodeAll(decoder,
                       "\x85\x9c"
                       "a"),
-            Keys{0x1E61});
+            Keys{kA});
   // In UTF-8 the same bytes only continue characters.
   EXPECT_EQ(decode("\x1b]2;\xc3\x9c\x07"
                    "a"),
-            Keys{0x1E61});
+            Keys{kA});
   EXPECT_EQ(decode("\x9b"
                    "A"),
-            Keys{0x1E41});
+            Keys{kShiftA});
 }
 
 TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
   for (std::string bytes :
        {"\x1b[99~", "\x1b[?1;2c", "\x1b[200~", "\x1b[2;3H", "\x1bOx", "\x1b[[Z", "\x1b[>0;276;0c",
         "\x1b[12;40R", "\x1b[1 q", "\x1b[I", "\x1b[5Z", "\x1b[25~", "\x1b[1;5K"}) {
-    EXPECT_EQ(decode(bytes + "a"), Keys{0x1E61}) << bytes.substr(1);
+    EXPECT_EQ(decode(bytes + "a"), Keys{kA}) << bytes.substr(1);
   }
 }
 
@@ -386,12 +425,12 @@ TEST(KeyDecoder, TheTerminalsOwnSequencesComeFirst) {
   EXPECT_EQ(decodeAll(decoder, "\x1b["), Keys{});
   EXPECT_EQ(decodeAll(decoder, "M"), Keys{keys::kF1});
   // Entries that do not start with Escape, or are Escape alone, change nothing.
-  EXPECT_EQ(decodeAll(decoder, "x"), Keys{0x2D78});
+  EXPECT_EQ(decodeAll(decoder, "x"), Keys{kX});
   EXPECT_EQ(decodeAll(decoder, "\x1b[A"), Keys{keys::kUp});
   // Elsewhere it is Alt-A.
   EXPECT_EQ(decode("\x1b"
                    "A"),
-            Keys{0x1E00});
+            Keys{alt(kA)});
 }
 
 TEST(KeyDecoder, Utf8CharactersOfTheCodePage) {
@@ -400,7 +439,7 @@ TEST(KeyDecoder, Utf8CharactersOfTheCodePage) {
   EXPECT_EQ(decode("\xe2\x96\x91"), Keys{0x00B0});  // ░
   EXPECT_EQ(decode("\xce\xb1"
                    "b"),
-            (Keys{0x00E0, 0x3062}));            // α
+            (Keys{0x00E0, kB}));                // α
   EXPECT_EQ(decode("\xc2\xa0"), Keys{0x00FF});  // no-break space
 }
 
@@ -415,7 +454,7 @@ TEST(KeyDecoder, EightBitCharactersAsInUtf8) {
   EXPECT_EQ(decodeAll(decoder,
                       "\xdc"
                       "a"),
-            (Keys{0x009A, 0x1E61}));                    // Ü
+            (Keys{0x009A, kA}));                        // Ü
   EXPECT_EQ(decodeAll(decoder, "\xa0"), Keys{0x00FF});  // no-break space
   // Not in code page 437, as in UTF-8: no key.
   EXPECT_EQ(decodeAll(decoder, "\xc3"), Keys{});  // Ã
@@ -429,22 +468,22 @@ TEST(KeyDecoder, EightBitCharactersAsInUtf8) {
   EXPECT_EQ(decodeAll(none,
                       "\xe9"
                       "a"),
-            Keys{0x1E61});
+            Keys{kA});
 }
 
 TEST(KeyDecoder, Utf8CharactersOutsideTheCodePageAreIgnored) {
   EXPECT_EQ(decode("\xe2\x82\xac"
                    "a"),
-            Keys{0x1E61});  // €
+            Keys{kA});  // €
   EXPECT_EQ(decode("\xe2\x98\xba"
                    "a"),
-            Keys{0x1E61});  // ☺ must not type Ctrl-A
+            Keys{kA});  // ☺ must not type Ctrl-A
   EXPECT_EQ(decode("\xe2\x8c\x82"
                    "a"),
-            Keys{0x1E61});  // ⌂ must not type DEL
+            Keys{kA});  // ⌂ must not type DEL
   EXPECT_EQ(decode("\xf0\x9f\x98\x80"
                    "a"),
-            Keys{0x1E61});
+            Keys{kA});
 }
 
 TEST(KeyDecoder, Utf8SplitAcrossReads) {
@@ -458,19 +497,19 @@ TEST(KeyDecoder, Utf8SplitAcrossReads) {
 TEST(KeyDecoder, MalformedUtf8IsDropped) {
   EXPECT_EQ(decode("\xc3"
                    "a"),
-            Keys{0x1E61});  // lead without continuation
+            Keys{kA});  // lead without continuation
   EXPECT_EQ(decode("\xa9"
                    "a"),
-            Keys{0x1E61});  // stray continuation
+            Keys{kA});  // stray continuation
   EXPECT_EQ(decode("\xc0\xaf"
                    "a"),
-            Keys{0x1E61});  // overlong '/'
+            Keys{kA});  // overlong '/'
   EXPECT_EQ(decode("\xe0\x80\xaf"
                    "a"),
-            Keys{0x1E61});
+            Keys{kA});
   EXPECT_EQ(decode("\xff"
                    "a"),
-            Keys{0x1E61});
+            Keys{kA});
   KeyDecoder decoder;
   EXPECT_EQ(decodeAll(decoder, "\xe2\x96"), Keys{});
   EXPECT_EQ(flushed(decoder), Keys{});

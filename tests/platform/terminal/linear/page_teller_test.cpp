@@ -124,8 +124,9 @@ TEST(PageTeller, AFieldIsToldWithItsWholeLabelItsTextAndItsWidth) {
 
 TEST(PageTeller, AgainTellsTheWholePageAndThePrintHint) {
   PageTeller teller;
-  // The help screen on the quick calculation, as much of it as tells that
-  // it speaks of printing.
+  // The help screen on the quick calculation, as much of it as tells to
+  // print it; its page says that it does.
+  teller.notePage({.speaksOfPrinting = true});
   VideoPage page{};
   put(page, 1, 27, "QUICK CALCULATION SCREEN");
   put(page, 12, 0, "the DOS <shift><print screen> command.  If the combined");
@@ -139,6 +140,9 @@ TEST(PageTeller, AgainTellsTheWholePageAndThePrintHint) {
   // The hint is told once while the page speaks of printing.
   teller.note("Printed screen 1");
   EXPECT_EQ(teller.atWait(page, end, Wait{}), (Lines{"Printed screen 1"}));
+  // Its text is no hint: the page that no longer says so has none.
+  teller.notePage({});
+  EXPECT_EQ(teller.atWait(page, end, Wait{}, true), (Lines{first[0], first[1], first[3]}));
 }
 
 TEST(PageTeller, AtTheEndWhatTheProgramLeft) {

@@ -1,6 +1,6 @@
-// The screens kept as golden pages (see golden_page.h), each reached by a
-// named script of keys from power-on: tools/golden writes each golden from
-// its script, and the screen tests run the same script and compare.
+// The screens kept as golden pages (see golden_page.h), each reached by the
+// keys kept beside it, from power-on: tools/golden writes each golden from
+// its keys, and the screen tests type the same keys and compare.
 #pragma once
 
 #include <span>
@@ -14,9 +14,12 @@
 namespace quellmark::harness {
 
 struct GoldenScreen {
-  std::string_view name;  // its file is NAME.txt
+  std::string_view name;  // its page is NAME.txt, its keys NAME.keys
   std::string_view description;
-  void (*script)(ScriptedTerminal& keys);
+  // Scripts the keys of NAME.keys (see golden_keys.h); throws
+  // std::runtime_error where they cannot be read, std::invalid_argument
+  // where they are not in that form.
+  void script(ScriptedTerminal& keys) const;
   // The golden's first line.
   std::string title() const;
 };

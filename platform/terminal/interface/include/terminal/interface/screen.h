@@ -20,6 +20,14 @@ struct Cell {
 
 using VideoPage = std::array<Cell, kScreenRows * kScreenCols>;
 
+// What a page says of itself beside its cells, as the screen that drew it
+// tells: a presenter learns it here, never by reading the page's text.
+struct PageNotes {
+  // The page tells to print it with the DOS program's Shift-PrtSc.
+  bool speaksOfPrinting = false;
+  bool operator==(const PageNotes&) const = default;
+};
+
 // Scan lines of the CGA cursor cell (0 top .. 7 bottom).
 struct CursorShape {
   std::uint8_t start = 6;

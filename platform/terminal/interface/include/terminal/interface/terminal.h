@@ -15,12 +15,15 @@ class Terminal {
  public:
   virtual ~Terminal() = default;
 
-  // Brings the view up to date with the page and the cursor.
-  virtual void present(const VideoPage& page, const HardwareCursor& cursor) = 0;
-  // The page the program ends on. A terminal that shows its own screen
-  // again once it is given back need not draw it.
+  // Brings the view up to date with the page, the cursor and what the page
+  // says of itself.
+  virtual void present(const VideoPage& page, const HardwareCursor& cursor,
+                       const PageNotes& notes) = 0;
+  // The page the program ends on, which says nothing more of itself. A
+  // terminal that shows its own screen again once it is given back need not
+  // draw it.
   virtual void presentLast(const VideoPage& page, const HardwareCursor& cursor) {
-    present(page, cursor);
+    present(page, cursor, {});
   }
   // False while the view cannot show the page (a terminal too small for
   // it shows a message instead).

@@ -20,7 +20,8 @@ class LinearTerminal : public Terminal {
   LinearTerminal(const LinearTerminal&) = delete;
   LinearTerminal& operator=(const LinearTerminal&) = delete;
 
-  void present(const VideoPage& page, const HardwareCursor& cursor) override;
+  void present(const VideoPage& page, const HardwareCursor& cursor,
+               const PageNotes& notes) override;
   bool showsPage() const override { return true; }
   void waitForKeys(std::deque<KeyCode>& queue, const Wait& wait) override;
   // Lines are taken only where the program waits: none is typed ahead.

@@ -33,6 +33,8 @@ class PageTeller {
   // program refusing a key.
   void note(std::string event);
   void noteRefusal();
+  // What the page the next waits are on says of itself.
+  void notePage(const PageNotes& notes) { notes_ = notes; }
   // The reason of the last refusal, as the layer that refused gives it; the
   // prompt follows it again.
   void explainRefusal(const std::string& reason);
@@ -65,6 +67,7 @@ class PageTeller {
   // The page as the user was last told it: at power-on, blank.
   VideoPage told_{};
   std::string toldPrompt_;
+  PageNotes notes_;
   bool hintTold_ = false;
   std::optional<int> echoRow_;
   // The kind and page of the wait whose words were told last.

@@ -20,6 +20,7 @@ std::vector<KeyCode> keysTyping(std::string_view text);
 struct Frame {
   VideoPage video;
   HardwareCursor cursor;
+  PageNotes notes;
   // What the program waited for, in the frames of waits().
   Wait wait;
 };
@@ -37,7 +38,8 @@ class ScriptedTerminal : public Terminal {
   // page; it is large enough again from the next delivery on.
   void typeWhileTooSmall(std::initializer_list<KeyCode> keys);
 
-  void present(const VideoPage& page, const HardwareCursor& cursor) override;
+  void present(const VideoPage& page, const HardwareCursor& cursor,
+               const PageNotes& notes) override;
   bool showsPage() const override { return !tooSmall_; }
   void waitForKeys(std::deque<KeyCode>& queue, const Wait& wait) override;
   bool pollKeys(std::deque<KeyCode>& queue) override;

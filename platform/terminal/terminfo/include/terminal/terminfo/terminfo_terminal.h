@@ -32,7 +32,8 @@ class TerminfoTerminal : public Terminal {
   TerminfoTerminal(const TerminfoTerminal&) = delete;
   TerminfoTerminal& operator=(const TerminfoTerminal&) = delete;
 
-  void present(const VideoPage& page, const HardwareCursor& cursor) override;
+  void present(const VideoPage& page, const HardwareCursor& cursor,
+               const PageNotes& notes) override;
   void presentLast(const VideoPage& page, const HardwareCursor& cursor) override;
   bool showsPage() const override;
   void waitForKeys(std::deque<KeyCode>& queue, const Wait& wait) override;
