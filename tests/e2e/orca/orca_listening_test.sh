@@ -99,6 +99,13 @@ export DISPLAY=:$(head -n 1 "$scratch/display")
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/bus.log" 2>&1 &
 pids+=($!)
 sleep 1
+# Orca will not start while another of the same user runs anywhere on the
+# machine (another checkout's test, say): that one is given two minutes.
+for _ in $(seq 1200); do
+  pgrep -u "$(id -u)" -x orca >/dev/null || break
+  sleep 0.1
+done
+! pgrep -u "$(id -u)" -x orca >/dev/null || fail "another Orca of this user still runs"
 orca --debug-file="$scratch/orca.log" >"$scratch/orca.out" 2>&1 &
 orca=$!
 pids+=($orca)
