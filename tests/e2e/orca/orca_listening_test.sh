@@ -168,9 +168,14 @@ sleep 1
 settle "the focus"
 
 # line TEXT: types a line and Enter as a user does, then lets the program
-# and Orca answer.
+# and Orca answer. The typed text's echo is spoken before the Enter: on a
+# loaded machine it would otherwise reach Orca in one piece with the
+# program's answer, spoken as though the program had told it.
 line() {
-  [ -n "$1" ] && { timeout 10 xdotool type --delay 60 "$1" || fail "xdotool type $1"; }
+  if [ -n "$1" ]; then
+    timeout 10 xdotool type --delay 60 "$1" || fail "xdotool type $1"
+    settle "typing \"$1\""
+  fi
   timeout 10 xdotool key Return || fail "xdotool key Return"
   settle "the line \"$1\""
 }
