@@ -39,5 +39,14 @@ TEST(DocScreens, NoOtherImages) {
   }
 }
 
+TEST(DocScreens, TheReadmeShowsEachImage) {
+  const std::string readme = contents(std::string(QUELLMARK_SOURCE_DIR) + "/README.md");
+  ASSERT_FALSE(readme.empty());
+  for (const DocScreen& screen : docScreens()) {
+    const std::string link = "](doc/screens/" + std::string(screen.image) + ".svg)";
+    EXPECT_NE(readme.find(link), std::string::npos) << "the README does not show " << link;
+  }
+}
+
 }  // namespace
 }  // namespace quellmark::screenshot
