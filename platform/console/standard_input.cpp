@@ -1,5 +1,6 @@
 #include "console/standard_input.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,13 +57,27 @@ void endLine() {
   if (scrolls) followScroll();
 }
 
+// Why the characters past a full line were refused, with the entry the
+// line ends at now: a figure there may have lost digits.
+std::string lineFullReason(std::string_view kept) {
+  const auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
+  while (!kept.empty() && blank(kept.back())) kept.remove_suffix(1);
+  const auto lastBlank = std::find_if(kept.rbegin(), kept.rend(), blank);
+  const std::string_view lastEntry = kept.substr(kept.size() - (lastBlank - kept.rbegin()));
+  std::string reason = "a line holds at most " + std::to_string(kLineCapacity) + " characters, so ";
+  if (lastEntry.empty()) return reason + "the rest was left out";
+  return reason + "it ends at \"" + std::string(lastEntry) + "\" and the rest was left out";
+}
+
 // Types one line at the cursor: printable characters echo, Backspace takes
 // the last one back, Enter ends the line. Keys without a character and other
-// control characters do nothing.
+// control characters do nothing; past the line's room a character is
+// refused with a beep, and their reason goes with the next wait.
 void typeLine() {
   input().line.clear();
   input().echoes.clear();
   input().used = 0;
+  bool full = false;
   for (;;) {
     pc().expect({Wait::Kind::kLine});
     const unsigned char ch = keys::characterOf(pc().readKey());
@@ -78,12 +93,14 @@ void typeLine() {
     if (!text) continue;
     if (input().line.size() == kLineCapacity) {
       pc().beep();
+      full = true;
       continue;
     }
     input().line.push_back(static_cast<char>(ch));
     // A tab takes one cell, like a blank, so Backspace can take it back.
     echoCharacter(ch == '\t' ? ' ' : static_cast<char>(ch));
   }
+  if (full) pc().explainRefusal(lineFullReason(input().line));
   input().line.push_back('\n');
   endLine();
 }

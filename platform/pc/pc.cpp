@@ -109,6 +109,10 @@ void Pc::beep() {
 
 void Pc::refuse(std::string reason) {
   beep();
+  explainRefusal(std::move(reason));
+}
+
+void Pc::explainRefusal(std::string reason) {
   refusal_ = std::move(reason);
 }
 

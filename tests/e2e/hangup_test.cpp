@@ -19,9 +19,10 @@ struct Loss {
   const char* name;
   Options options;
   Waiting place;
-  // How the program may end: by SIGHUP (the kernel sends it with the hang-up
-  // and the program ends by whichever it sees first), else with status 3.
-  bool hangUpSignalAllowed;
+  // How the program ends: by the SIGHUP the kernel sends with the hang-up,
+  // even where the read sees the terminal gone before the signal arrives,
+  // else with status 3.
+  bool endsByHangUp;
 };
 
 void PrintTo(const Loss& loss, std::ostream* out) {
@@ -52,7 +53,10 @@ class TerminalLost : public ::testing::TestWithParam<Loss> {
   }
 
   void expectEndedByTheLoss(const ExitStatus& exit, const PtySession& session) {
-    if (GetParam().hangUpSignalAllowed && exit.signal == SIGHUP) return;
+    if (GetParam().endsByHangUp) {
+      EXPECT_EQ(exit.signal, SIGHUP) << "status " << exit.code << ", " << session.errorOutput();
+      return;
+    }
     EXPECT_EQ(exit.code, 3) << "signal " << exit.signal;
     EXPECT_EQ(session.errorOutput(), kGoneMessage);
   }

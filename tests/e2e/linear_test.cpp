@@ -257,7 +257,7 @@ TEST(LinearMode, AHangUpKeepsThePrintoutAndSaysWhereItIs) {
   session.hangUp();
   const auto exit = session.waitForExit();
   ASSERT_TRUE(exit.has_value());
-  EXPECT_EQ(exit->signal, SIGHUP);
+  EXPECT_EQ(exit->signal, SIGHUP) << "status " << exit->code << ", " << session.errorOutput();
   EXPECT_NE(session.errorOutput().find("the printout is in " + onlyFile(folder)), std::string::npos)
       << session.errorOutput();
 }

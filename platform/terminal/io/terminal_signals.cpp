@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <stdexcept>
@@ -192,6 +193,22 @@ int SignalWatch::interrupts() const {
 
 bool SignalWatch::suspendAsked() const {
   return suspended;
+}
+
+int SignalWatch::stopAfterHangUp() {
+  // Long enough for a loaded machine to finish the hang-up it has begun,
+  // short enough not to be noticed where none comes.
+  constexpr auto kHangUpOnItsWay = std::chrono::milliseconds(50);
+  if (std::find(watched.begin(), watched.end(), SIGHUP) == watched.end()) return firstStop;
+  const auto until = std::chrono::steady_clock::now() + kHangUpOnItsWay;
+  while (firstStop == 0) {
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    pollfd wakeUp{pipeEnds[0], POLLIN, 0};
+    if (poll(&wakeUp, 1, static_cast<int>(left.count())) > 0) drainWakeUps();
+  }
+  return firstStop;
 }
 
 void SignalWatch::stopUntilContinued() {

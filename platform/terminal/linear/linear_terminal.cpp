@@ -78,6 +78,8 @@ struct LinearTerminal::State {
   // it is dropped.
   std::size_t lineBytes = 0;
   const bool echoes = terminalEchoes();
+  // Known at the start: a terminal that has hung up answers no more.
+  const bool readsTerminal = isatty(STDIN_FILENO) != 0;
   // A word that waits for the prints the same line asked for.
   std::optional<linear::TypedLine::Kind> afterPrints;
   // The cells of the field a line was typed into, as they were before it:
@@ -121,7 +123,11 @@ void LinearTerminal::State::readMore() {
   char bytes[4096];
   const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
   if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
-  if (count < 0) throw TerminalGone{0};  // a terminal that hung up (EIO)
+  // A terminal that hung up says EIO, or reads as ended; the hang-up, if
+  // one comes, ends the program by its signal.
+  const int hangUp = count <= 0 && readsTerminal ? signals.stopAfterHangUp() : 0;
+  if (hangUp != 0) throw TerminalGone{hangUp};
+  if (count < 0) throw TerminalGone{0};
   if (count == 0) {
     inputEnded = true;
     return;

@@ -462,18 +462,17 @@ void TerminfoTerminal::State::pump(std::deque<KeyCode>& queue, bool block) {
     signals.drainWakeUps();
     catchUp();
   }
+  // A terminal that hung up reads as ended or says EIO; the hang-up, if one
+  // comes, ends the program by its signal.
   if ((fds[0].revents & POLLIN) != 0) {
     char bytes[4096];
     const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
-    if (count == 0) throw TerminalGone{0};
-    if (count < 0) {
-      if (errno == EINTR || errno == EAGAIN) return;
-      throw TerminalGone{0};
-    }
+    if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    if (count <= 0) throw TerminalGone{signals.stopAfterHangUp()};
     decoder.feed(std::string_view(bytes, static_cast<std::size_t>(count)), queue);
     if (decoder.pending()) heldSince = Clock::now();
   } else if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-    throw TerminalGone{0};
+    throw TerminalGone{signals.stopAfterHangUp()};
   }
 }
 

@@ -99,6 +99,13 @@ export DISPLAY=:$(head -n 1 "$scratch/display")
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/bus.log" 2>&1 &
 pids+=($!)
 sleep 1
+# Orca will not start while another of the same user runs anywhere on the
+# machine (another checkout's test, say): that one is given two minutes.
+for _ in $(seq 1200); do
+  pgrep -u "$(id -u)" -x orca >/dev/null || break
+  sleep 0.1
+done
+! pgrep -u "$(id -u)" -x orca >/dev/null || fail "another Orca of this user still runs"
 orca --debug-file="$scratch/orca.log" >"$scratch/orca.out" 2>&1 &
 orca=$!
 pids+=($orca)
@@ -106,19 +113,71 @@ sleep 4
 kill -0 "$orca" 2>/dev/null || fail "orca did not start: $(cat "$scratch/orca.out")"
 
 sakura -x "$program --linear" >"$scratch/sakura.log" 2>&1 &
-pids+=($!)
+sakura=$!
+pids+=($sakura)
 window=$(timeout 30 xdotool search --sync --onlyvisible --class sakura | head -n 1) || true
 [ -n "$window" ] || fail "sakura shows no window: $(cat "$scratch/sakura.log")"
+quellmark=
+for _ in $(seq 100); do
+  quellmark=$(pgrep -P "$sakura" -x quellmark | head -n 1) && break
+  sleep 0.1
+done
+[ -n "$quellmark" ] || fail "sakura runs no quellmark"
 timeout 10 xdotool windowfocus --sync "$window" || fail "sakura cannot take the focus"
+
+# busy_ticks: the processor time the program, sakura and Orca have used so
+# far, in clock ticks (those that have ended count nothing).
+busy_ticks() {
+  local total=0 pid stat fields
+  for pid in "$quellmark" "$sakura" "$orca"; do
+    stat=$(cat "/proc/$pid/stat" 2>/dev/null) || continue
+    read -r -a fields <<<"${stat##*) }"
+    total=$((total + fields[11] + fields[12]))
+  done
+  echo "$total"
+}
+# program_ended: the program has exited.
+program_ended() {
+  local stat
+  stat=$(cat "/proc/$quellmark/stat" 2>/dev/null) || return 0
+  [[ ${stat##*) } == Z* ]]
+}
+# program_waits: the program waits for a line (or has ended): all it was
+# given is answered and written to the terminal.
+program_waits() {
+  program_ended && return 0
+  [ "$(cat "/proc/$quellmark/wchan" 2>/dev/null)" = do_sys_poll ]
+}
+# settle: waits until the program waits for a line and it, sakura and Orca
+# have used no processor time for 0.4 s: what was typed is answered, drawn
+# and spoken, however loaded the machine. Bounded: a minute at most.
+settle() {
+  local quiet=0 before now
+  before=$(busy_ticks)
+  for _ in $(seq 600); do
+    sleep 0.1
+    now=$(busy_ticks)
+    if [ "$now" = "$before" ] && program_waits; then quiet=$((quiet + 1)); else quiet=0; fi
+    before=$now
+    [ "$quiet" -ge 4 ] && return 0
+  done
+  fail "the program, sakura and Orca were still busy a minute after: $*"
+}
 # Orca takes up the terminal once it has the focus.
-sleep 3
+sleep 1
+settle "the focus"
 
 # line TEXT: types a line and Enter as a user does, then lets the program
-# and Orca answer.
+# and Orca answer. The typed text's echo is spoken before the Enter: on a
+# loaded machine it would otherwise reach Orca in one piece with the
+# program's answer, spoken as though the program had told it.
 line() {
-  [ -n "$1" ] && { timeout 10 xdotool type --delay 60 "$1" || fail "xdotool type $1"; }
+  if [ -n "$1" ]; then
+    timeout 10 xdotool type --delay 60 "$1" || fail "xdotool type $1"
+    settle "typing \"$1\""
+  fi
   timeout 10 xdotool key Return || fail "xdotool key Return"
-  sleep 2
+  settle "the line \"$1\""
 }
 
 line ""   # HIT ANY KEY
@@ -137,7 +196,13 @@ line ""   # the next pass
 line ""   # HIT ANY KEY
 line "/esc"
 line "y"
-sleep 2
+# The program has ended, its last words spoken.
+for _ in $(seq 100); do
+  program_ended && break
+  sleep 0.1
+done
+program_ended || fail "the program did not end on y"
+settle "the end"
 
 # Orca writes its log when it ends.
 kill -INT "$orca"

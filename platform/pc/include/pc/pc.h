@@ -43,6 +43,9 @@ class Pc {
   // Refuses what was typed: the beep, and the reason, which goes with the
   // next wait.
   void refuse(std::string reason);
+  // The reason alone, for keys already refused with a beep each and known
+  // as refused only after the last of them: it goes with the next wait.
+  void explainRefusal(std::string reason);
   // A new page begins: the screen cleared or a window opened.
   void turnPage() { ++page_; }
   // Shows the page and pauses for the given fraction of a tick.

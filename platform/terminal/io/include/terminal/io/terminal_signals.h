@@ -45,6 +45,13 @@ class SignalWatch {
   // How many times Ctrl-C (SIGINT) or SIGTERM has come, every one counted.
   int interrupts() const;
 
+  // Where a terminal's read says it has gone: the kernel wakes the reader
+  // before it sends the hang-up, which may reach the process a moment
+  // later. Waits for a stop a short bounded while, woken only by signals,
+  // and returns it, or 0 where none came (at once where hang-ups are
+  // ignored). Not for a pipe's end: no signal comes with that.
+  int stopAfterHangUp();
+
   // Stops the process as Ctrl-Z does without the watch, and returns once
   // it goes on (fg), its going on taken. Where it cannot stop (an orphaned
   // process group), it goes on at once.
