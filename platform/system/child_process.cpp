@@ -222,12 +222,20 @@ pid_t spawn(const std::vector<std::string>& argv, int in, const Output& out, con
   sigemptyset(&none);
   sigset_t all;
   sigfillset(&all);
-  posix_spawnattr_setsigmask(&attributes, &none);
   posix_spawnattr_setsigdefault(&attributes, &all);
   short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
   if (options.ownSession) {
+    // A hang-up sent to our group in the moment before the child has left
+    // it for its own session would wait in the child and kill it as it
+    // starts; a child of its own session is there to outlive the terminal,
+    // so it starts with hang-ups held back.
+    sigset_t hangUp;
+    sigemptyset(&hangUp);
+    sigaddset(&hangUp, SIGHUP);
+    posix_spawnattr_setsigmask(&attributes, &hangUp);
     flags |= POSIX_SPAWN_SETSID;
   } else {
+    posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setpgroup(&attributes, 0);
     flags |= POSIX_SPAWN_SETPGROUP;
   }

@@ -243,12 +243,16 @@ class StandInLp : public ::testing::Test {
 };
 
 TEST_F(StandInLp, TwoHangUpsFiveMillisecondsApartNeverStopTheHandOver) {
-  // A moment's work, so that the second hang-up may come during it.
-  writeLp("sleep 0.05\nfor file; do :; done\ncp \"$file\" '" + spooled("received.pdf") +
-          "'\necho 'request id is court-laser-7 (1 file(s))'\n");
+  // A moment's work, so that the second hang-up may come during it; and
+  // whether it runs as a session of its own, which the program's hang-ups
+  // cannot reach.
+  writeLp("read -r _ _ _ _ _ session _ < /proc/$$/stat\n[ \"$session\" = $$ ] && : > '" +
+          spooled("own-session") + "'\nsleep 0.05\nfor file; do :; done\ncp \"$file\" '" +
+          spooled("received.pdf") + "'\necho 'request id is court-laser-7 (1 file(s))'\n");
   int handedOver = 0;
   for (int run = 0; run < 10; ++run) {
     fs::remove(spooled("received.pdf"));
+    fs::remove(spooled("own-session"));
     PtySession session(printingWithLp());
     ASSERT_TRUE(reach(session, Waiting::kMainMenu));
     session.send(kCtrlP);
@@ -277,6 +281,8 @@ TEST_F(StandInLp, TwoHangUpsFiveMillisecondsApartNeverStopTheHandOver) {
     EXPECT_TRUE(said) << "run " << run << ": " << session.errorOutput();
     EXPECT_TRUE(whole) << "run " << run;
     EXPECT_FALSE(fs::exists(file)) << "removed once lp took it";
+    EXPECT_TRUE(fs::exists(spooled("own-session")))
+        << "run " << run << ": lp in the program's session";
     if (said && whole) ++handedOver;
   }
   EXPECT_EQ(handedOver, 10);
