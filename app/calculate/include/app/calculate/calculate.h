@@ -11,11 +11,12 @@
 namespace quellmark::calculate {
 
 // The cases come from the figures of the command line (none, or the eight of
-// one case) or else from standard input, one a line; their figures go to
-// standard output as they are formed, and each bad line is named on
-// standard error. Returns the exit status: 0, 65 (EX_DATAERR) after a bad
-// line or figure, 1 when the input could not be read or the output not
-// written.
+// one case) or else from standard input, one a record (a line, or more
+// where a quoted field holds line ends); their figures go to standard
+// output as they are formed, and each bad record is named on standard
+// error by its lines. Returns the exit status: 0, 65 (EX_DATAERR) after a
+// bad record or figure, 1 when the input could not be read or the output
+// not written.
 int run(OutputFormat format, std::span<const std::string_view> figures);
 
 }  // namespace quellmark::calculate

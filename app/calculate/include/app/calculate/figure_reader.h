@@ -36,8 +36,8 @@ FigureValue readFigure(std::size_t position, std::string_view name, std::string_
 // Whether the text reads as a figure in any form the reader accepts.
 bool readsAsFigure(std::string_view text);
 
-// The text as a message quotes it: controls shown as '?', a long one cut,
-// never inside a UTF-8 sequence.
+// The text as a message quotes it: shown as `printable` shows it, a long
+// one cut, never inside a UTF-8 sequence.
 std::string quoted(std::string_view text);
 
 }  // namespace quellmark::calculate
