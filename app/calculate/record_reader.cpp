@@ -135,7 +135,7 @@ std::optional<RecordReader::Record> RecordReader::next(std::string_view separato
     record_.append(bytes.substr(0, room));
     begin_ += bytes.size();
     if (lineEnd == last) {
-      lineBegun = lineBegun || !bytes.empty();
+      lineBegun = true;
       continue;
     }
     ++begin_;  // the line feed
@@ -154,7 +154,7 @@ std::optional<RecordReader::Record> RecordReader::next(std::string_view separato
   if (text.ends_with('\r')) text.remove_suffix(1);
   const bool tooLong = overflow || text.size() > kMaxRecord;
   if (tooLong) text = text.substr(0, kMaxRecord);
-  return Record{first, std::max(first, line_), text, tooLong};
+  return Record{first, line_, text, tooLong};
 }
 
 RecordReader::Source descriptorSource(int fd, std::function<void()> beforeWaiting) {
