@@ -37,6 +37,13 @@ TEST_F(FileSystem, AFolderIsOneThroughItsLinksAndNothingElseIs) {
   EXPECT_FALSE(isFolder(""));
 }
 
+TEST(TrailingSlashes, GoButTheRootsOwnStays) {
+  EXPECT_EQ(withoutTrailingSlashes("/home/clerk//"), "/home/clerk");
+  EXPECT_EQ(withoutTrailingSlashes("/home/clerk"), "/home/clerk");
+  EXPECT_EQ(withoutTrailingSlashes("///"), "/");
+  EXPECT_EQ(withoutTrailingSlashes(""), "");
+}
+
 TEST_F(FileSystem, ARealPathHasNoLinksDotsOrDoubleSlashes) {
   EXPECT_EQ(realPath(root_ + "/to-folder/.././/to-file"), root_ + "/file");
   EXPECT_EQ(realPath(root_ + "/to-folder/"), root_ + "/folder");
