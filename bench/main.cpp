@@ -2,9 +2,7 @@
 // three items in an 80x25 pseudo-terminal, run in turn ten times over, and
 // their figures side by side. Only ratios within one run mean anything.
 #include <sys/utsname.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>

@@ -1,5 +1,7 @@
 #include "app/desktop/documents_folder.h"
 
+#include "system/file_system.h"
+
 namespace quellmark::desktop {
 
 namespace {
@@ -9,12 +11,6 @@ constexpr std::string_view kHome = "$HOME";
 // What a backslash escapes between double quotes, as the shell reads them;
 // before anything else it stands for itself.
 constexpr std::string_view kEscaped = "\"\\$`";
-
-// The path without the slashes it may end in, but the root's own.
-std::string withoutTrailingSlashes(std::string path) {
-  while (path.size() > 1 && path.ends_with('/')) path.pop_back();
-  return path;
-}
 
 // The value between the double quotes, unescaped; none when the quotes do
 // not close it, or something other than blanks and a comment follows.

@@ -9,8 +9,8 @@ namespace quellmark {
 namespace {
 
 // The path beneath the folder, from its slash on, or nothing.
-std::optional<std::string> beneath(const std::string& path, std::string folder) {
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+std::optional<std::string> beneath(const std::string& path, const std::string& given) {
+  const std::string folder = withoutTrailingSlashes(given);
   if (folder.empty() || folder.front() != '/' || folder == "/") return std::nullopt;
   if (path.size() <= folder.size() + 1 || !path.starts_with(folder) || path[folder.size()] != '/') {
     return std::nullopt;

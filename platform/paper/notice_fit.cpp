@@ -32,11 +32,17 @@ std::string fittedNotice(std::string_view before, std::string_view path, std::st
     return std::string(before) + std::string(path) + std::string(after);
   }
   const std::size_t room = columns - words - kGap.size();
-  // The end of a path names the file, so it keeps the larger part.
-  const std::size_t head = std::max(kLeastKept, room / 3);
+  // The end of a path names the file, so it keeps the larger part, and the
+  // file's name whole from its slash wherever that fits: a name that has
+  // lost its first letters reads as another file.
+  std::size_t tail = room - std::max(kLeastKept, room / 3);
+  const auto slash = std::find(pathCharacters.rbegin(), pathCharacters.rend(), "/");
+  const auto named = static_cast<std::size_t>(slash - pathCharacters.rbegin()) + 1;
+  if (named + kLeastKept <= room) tail = std::max(tail, named);
+  const std::size_t head = room - tail;
   const std::span<const std::string_view> all(pathCharacters);
   return std::string(before) + joined(all.first(head)) + std::string(kGap) +
-         joined(all.last(room - head)) + std::string(after);
+         joined(all.last(tail)) + std::string(after);
 }
 
 }  // namespace quellmark

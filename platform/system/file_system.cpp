@@ -20,4 +20,9 @@ std::optional<std::string> realPath(const std::string& path) {
   return std::string(resolved.get());
 }
 
+std::string withoutTrailingSlashes(std::string path) {
+  while (path.size() > 1 && path.ends_with('/')) path.pop_back();
+  return path;
+}
+
 }  // namespace quellmark

@@ -11,6 +11,7 @@
 #include "app/desktop/documents_folder.h"
 #include "app/desktop/terminal_choice.h"
 #include "app/desktop/terminal_table.h"
+#include "harness/folder/folder.h"
 
 namespace quellmark::desktop {
 namespace {
@@ -136,15 +137,12 @@ namespace fs = std::filesystem;
 class Terminals : public ::testing::Test {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/quellmark-terminals-XXXXXX";
-    root_ = fs::canonical(mkdtemp(name));
     if (const char* path = getenv("PATH")) savedPath_ = path;
     savedFolder_ = fs::current_path();
   }
   void TearDown() override {
     setenv("PATH", savedPath_.c_str(), 1);
     fs::current_path(savedFolder_);
-    fs::remove_all(root_);
   }
 
   // An executable stand-in FOLDER/NAME.
@@ -166,7 +164,8 @@ class Terminals : public ::testing::Test {
   void path(const std::string& folders) { setenv("PATH", folders.c_str(), 1); }
   std::string at(const std::string& relative) const { return (root_ / relative).string(); }
 
-  fs::path root_;
+  harness::Folder folder_;
+  const fs::path root_ = folder_.path();
   std::string savedPath_;
   fs::path savedFolder_;
 };

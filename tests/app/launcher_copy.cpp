@@ -2,24 +2,19 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
 #include <iterator>
-#include <system_error>
 
 namespace quellmark::desktop {
 
 namespace fs = std::filesystem;
 
-LauncherCopy::LauncherCopy(fs::perms mode, const std::string& inner) {
-  char name[] = "/tmp/quellmark-launcher-test-XXXXXX";
-  if (mkdtemp(name) == nullptr) throw std::system_error(errno, std::generic_category(), name);
-  root_ = name;
-  folder_ = inner.empty() ? root_ : root_ + "/" + inner;
+LauncherCopy::LauncherCopy(fs::perms mode, const std::string& inner)
+    : folder_(inner.empty() ? root_.path() : root_ / inner) {
   fs::create_directories(folder_);
   fs::copy_file(LAUNCHER, launcher());
   std::ofstream(folder_ + "/quellmark") << "#!/bin/sh\ntouch \"$0.ran\"\n";
@@ -27,10 +22,10 @@ LauncherCopy::LauncherCopy(fs::perms mode, const std::string& inner) {
   fs::permissions(folder_, mode);
 }
 
+// The folder's own mode given back, for the root's fixture to take it away.
 LauncherCopy::~LauncherCopy() {
   std::error_code ignored;
   fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
-  fs::remove_all(root_, ignored);
 }
 
 int LauncherCopy::run(const std::vector<std::string>& arguments,
@@ -45,7 +40,7 @@ int LauncherCopy::run(const std::vector<std::string>& arguments,
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (root_ + "/said").c_str(),
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (root_ / "said").c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   pid_t pid = 0;
   const int spawned =
@@ -59,7 +54,7 @@ int LauncherCopy::run(const std::vector<std::string>& arguments,
 }
 
 int LauncherCopy::startInWindow() {
-  return run({"--in-terminal"}, {"HOME=" + root_, "PATH=/usr/bin:/bin"});
+  return run({"--in-terminal"}, {"HOME=" + root_.path(), "PATH=/usr/bin:/bin"});
 }
 
 bool LauncherCopy::plantedRan() const {
@@ -67,7 +62,7 @@ bool LauncherCopy::plantedRan() const {
 }
 
 std::string LauncherCopy::said() const {
-  std::ifstream in(root_ + "/said");
+  std::ifstream in(root_ / "said");
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "harness/folder/folder.h"
+
 namespace quellmark::desktop {
 
 class LauncherCopy {
@@ -25,13 +27,13 @@ class LauncherCopy {
   // Runs the copy as the terminal window would, with HOME the folder.
   int startInWindow();
 
-  const std::string& root() const { return root_; }
+  const std::string& root() const { return root_.path(); }
   std::string launcher() const { return folder_ + "/quellmark-desktop"; }
   bool plantedRan() const;
   std::string said() const;
 
  private:
-  std::string root_;
+  harness::Folder root_;
   std::string folder_;
 };
 

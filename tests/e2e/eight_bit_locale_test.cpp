@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "folder.h"
+#include "harness/folder/folder.h"
 #include "harness/pty/pty_session.h"
 #include "waiting_places.h"
 
@@ -18,6 +18,8 @@ extern char** environ;
 
 namespace quellmark::e2e {
 namespace {
+
+using harness::Folder;
 
 namespace fs = std::filesystem;
 

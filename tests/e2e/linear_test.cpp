@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "folder.h"
+#include "harness/folder/folder.h"
 #include "harness/printout/printout.h"
 #include "harness/pty/pty_session.h"
 

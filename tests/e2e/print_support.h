@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "folder.h"
+#include "harness/folder/folder.h"
 #include "harness/pty/pty_session.h"
 
 namespace quellmark::e2e {

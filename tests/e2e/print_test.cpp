@@ -17,7 +17,7 @@
 #include <sstream>
 #include <thread>
 
-#include "folder.h"
+#include "harness/folder/folder.h"
 #include "harness/printout/printout.h"
 #include "harness/pty/pty_session.h"
 #include "paper/line_printer.h"

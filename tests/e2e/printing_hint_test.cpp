@@ -6,13 +6,15 @@
 
 #include <string>
 
-#include "folder.h"
+#include "harness/folder/folder.h"
 #include "harness/printout/printout.h"
 #include "harness/pty/pty_session.h"
 #include "waiting_places.h"
 
 namespace quellmark::e2e {
 namespace {
+
+using harness::Folder;
 
 constexpr std::string_view kHint = "Ctrl-P prints this screen";
 constexpr int kBlack = 0, kLightGrey = 7;

@@ -8,12 +8,14 @@
 #include <sstream>
 #include <string>
 
-#include "folder.h"
+#include "harness/folder/folder.h"
 #include "harness/pty/pty_session.h"
 #include "waiting_places.h"
 
 namespace quellmark::e2e {
 namespace {
+
+using harness::Folder;
 
 std::optional<std::string> onPath(const std::string& name) {
   for (const char* folder : {"/usr/bin", "/bin", "/usr/local/bin"}) {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "harness/folder/folder.h"
 #include "harness/pty/other_user.h"
 #include "paper/whole_pdf.h"
 #include "paper_support.h"
@@ -24,8 +25,8 @@
 namespace quellmark {
 namespace {
 
+using harness::Folder;
 using paper_test::contentsOf;
-using paper_test::Folder;
 using paper_test::pageSaying;
 
 namespace fs = std::filesystem;

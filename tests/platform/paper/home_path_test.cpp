@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "harness/folder/folder.h"
+
 namespace quellmark {
 namespace {
 
@@ -37,13 +39,12 @@ TEST(HomeShortened, OnlyBeneathAnAbsoluteHomeOtherThanTheRoot) {
 // The printout's folder is a real path; a home reached through a link is
 // still its home.
 TEST(HomeShortened, AHomeThroughALink) {
-  char name[] = "/tmp/quellmark-home-test-XXXXXX";
-  const std::string scratch = mkdtemp(name);
+  const harness::Folder folder;
+  const std::string& scratch = folder.path();
   std::filesystem::create_directory(scratch + "/real");
   std::filesystem::create_directory_symlink(scratch + "/real", scratch + "/home");
   EXPECT_EQ(homeShortened(scratch + "/real/a.pdf", scratch + "/home"), "~/a.pdf");
   EXPECT_EQ(homeShortened(scratch + "/real/a.pdf", scratch + "/gone"), scratch + "/real/a.pdf");
-  std::filesystem::remove_all(scratch);
 }
 
 }  // namespace

@@ -34,6 +34,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The reason after the path stays whole: room 26 - 19 - 3 = 4.
         Fit{"PathInTheMiddle", "refused: ", "/opt/qm/bin/pdf", " by others", 26,
             "refused: /...pdf by others"},
+        // Room 80 - 59 - 3 = 18: the file's name, from its slash, is kept
+        // whole (14), which leaves 4 before the gap.
+        Fit{"TheFileNameWhole", "Print failed: PDF helper refused: ",
+            "/work/wt/rv-system/build/tests/e2e/group-writable-tree/quellmark-pdf",
+            " can be written by others", 80,
+            "Print failed: PDF helper refused: /wor.../quellmark-pdf can be written by others"},
         // Two-byte characters count once and are never cut: room 3.
         Fit{"WholeCharacters", "x ", "/\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", "", 8,
             "x /...\xc3\xa9\xc3\xa9"},

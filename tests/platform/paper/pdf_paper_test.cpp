@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "harness/folder/folder.h"
 #include "harness/printout/printout.h"
 #include "paper_support.h"
 #include "text/utf8.h"
@@ -22,13 +23,8 @@ using paper_test::pageSaying;
 
 class PaperFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char name[] = "/tmp/quellmark-paper-test-XXXXXX";
-    folder_ = mkdtemp(name);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  std::string folder_;
+  harness::Folder scratch_;
+  const std::string& folder_ = scratch_.path();
 };
 
 TEST_F(PaperFolder, ABurstIsOnePrintOfEachCopyInOrder) {

@@ -15,13 +15,16 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "harness/folder/folder.h"
 #include "paper_support.h"
 
 namespace quellmark {
 namespace {
 
+using harness::Folder;
 using paper_test::contentsOf;
-using paper_test::Folder;
 
 constexpr std::time_t kWinterEvening = 1798045923;  // 2026-12-23 17:12:03 UTC
 
@@ -135,7 +138,7 @@ TEST(PrintFile, FailedWriteKeepsWhatTheFileHeld) {
   ASSERT_TRUE(whyNot.has_value());
   EXPECT_EQ(*whyNot, "File too large writing " + (folder / "printout.pdf"));
   EXPECT_EQ(contentsOf(folder / "printout.pdf"), "first");
-  EXPECT_EQ(folder.names(), std::set<std::string>{"printout.pdf"});
+  EXPECT_EQ(folder.names(), std::vector<std::string>{"printout.pdf"});
 }
 
 // Started from a shell that leaves SIGXFSZ at its default, which ends the

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "harness/folder/folder.h"
+
 namespace quellmark {
 namespace {
 
@@ -16,18 +18,14 @@ namespace fs = std::filesystem;
 class FileSystem : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quellmark-file-system-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    // The resolved form, so that a temporary folder behind a link compares.
-    root_ = fs::canonical(pattern).string();
     fs::create_directory(root_ + "/folder");
     std::ofstream(root_ + "/file") << "x";
     fs::create_directory_symlink(root_ + "/folder", root_ + "/to-folder");
     fs::create_symlink(root_ + "/file", root_ + "/to-file");
   }
-  void TearDown() override { fs::remove_all(root_); }
-
-  std::string root_;
+  // By its resolved path, so that a temporary folder behind a link compares.
+  harness::Folder folder_;
+  const std::string& root_ = folder_.path();
 };
 
 TEST_F(FileSystem, AFolderIsOneThroughItsLinksAndNothingElseIs) {
@@ -37,6 +35,13 @@ TEST_F(FileSystem, AFolderIsOneThroughItsLinksAndNothingElseIs) {
   EXPECT_FALSE(isFolder(root_ + "/to-file"));
   EXPECT_FALSE(isFolder(root_ + "/missing"));
   EXPECT_FALSE(isFolder(""));
+}
+
+TEST(TrailingSlashes, GoButTheRootsOwnStays) {
+  EXPECT_EQ(withoutTrailingSlashes("/home/clerk//"), "/home/clerk");
+  EXPECT_EQ(withoutTrailingSlashes("/home/clerk"), "/home/clerk");
+  EXPECT_EQ(withoutTrailingSlashes("///"), "/");
+  EXPECT_EQ(withoutTrailingSlashes(""), "");
 }
 
 TEST_F(FileSystem, ARealPathHasNoLinksDotsOrDoubleSlashes) {

@@ -3,14 +3,14 @@
 // PATH names it by an empty entry, by "." or by a relative name.
 #include "system/program_search.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "harness/folder/folder.h"
 
 namespace quellmark {
 namespace {
@@ -20,17 +20,12 @@ namespace fs = std::filesystem;
 class ProgramSearch : public ::testing::Test {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/quellmark-search-test-XXXXXX";
-    root_ = fs::canonical(mkdtemp(name)).string();
     for (const char* folder : {"first", "second", "here"})
       fs::create_directory(root_ + "/" + folder);
     before_ = fs::current_path();
     fs::current_path(root_ + "/here");
   }
-  void TearDown() override {
-    fs::current_path(before_);
-    fs::remove_all(root_);
-  }
+  void TearDown() override { fs::current_path(before_); }
 
   std::string at(const std::string& path) const { return root_ + "/" + path; }
   void makeFile(const std::string& path, fs::perms mode) const {
@@ -39,7 +34,8 @@ class ProgramSearch : public ::testing::Test {
   }
 
  private:
-  std::string root_;
+  harness::Folder folder_;
+  const std::string& root_ = folder_.path();
   fs::path before_;
 };
 

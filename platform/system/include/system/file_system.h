@@ -13,4 +13,8 @@ bool isFolder(const std::string& path);
 // that exists; none, with errno saying why, when it cannot be resolved.
 std::optional<std::string> realPath(const std::string& path);
 
+// The path without the slashes it may end in, but the root's own: "/home/"
+// and "/home" name one folder.
+std::string withoutTrailingSlashes(std::string path);
+
 }  // namespace quellmark

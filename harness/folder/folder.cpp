@@ -1,4 +1,4 @@
-#include "folder.h"
+#include "harness/folder/folder.h"
 
 #include <stdlib.h>
 
@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <system_error>
 
-namespace quellmark::e2e {
+namespace quellmark::harness {
 
 namespace fs = std::filesystem;
 
 Folder::Folder() {
-  char name[] = "/tmp/quellmark-e2e-XXXXXX";
+  char name[] = "/tmp/quellmark-test-XXXXXX";
   if (mkdtemp(name) == nullptr) {
     throw std::system_error(errno, std::generic_category(), "cannot make a folder in /tmp");
   }
@@ -34,4 +34,4 @@ std::vector<std::string> Folder::names() const {
   return found;
 }
 
-}  // namespace quellmark::e2e
+}  // namespace quellmark::harness

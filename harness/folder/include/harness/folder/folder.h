@@ -1,11 +1,12 @@
-// A folder of a test's own under /tmp, taken away with all it holds, even
-// where the test left it unwritable.
+// A folder of a test's own under /tmp by its resolved path, as the printer
+// names its files, taken away with all it holds, even where the test left
+// it unwritable.
 #pragma once
 
 #include <string>
 #include <vector>
 
-namespace quellmark::e2e {
+namespace quellmark::harness {
 
 class Folder {
  public:
@@ -15,6 +16,7 @@ class Folder {
   Folder& operator=(const Folder&) = delete;
 
   const std::string& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
   // The names of what it holds, sorted.
   std::vector<std::string> names() const;
 
@@ -22,4 +24,4 @@ class Folder {
   std::string path_;
 };
 
-}  // namespace quellmark::e2e
+}  // namespace quellmark::harness
