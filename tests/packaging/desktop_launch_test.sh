@@ -4,8 +4,9 @@
 # (gio launch, or its Exec as the Desktop Entry specification reads it) on
 # an X server of its own, through x-terminal-emulator pointing at xterm and
 # then at sakura, and at sakura again with the program installed under a
-# folder whose name is not UTF-8, in the C locale. Each opens a window of 80x25 with the opening screen; the
-# keys typed into the window work (a terminal too small would refuse them);
+# folder whose name is not UTF-8, in the C locale. Each opens a window of
+# 80x25 with the opening screen; the keys typed into the window work (a
+# terminal too small would refuse them);
 # the window's title names the program and its print key;
 # Ctrl-P prints into the documents folder that user-dirs.dirs names, a
 # folder with a blank in its name in a home with one; at the end the window

@@ -128,10 +128,11 @@ PageRow noticeRow(std::string_view text) {
 }
 
 // The bytes that give the window the title, where the terminal's screen
-// keeps its own title to give back and it has a way to set one: its
-// status line strings, or xterm's OSC 2 where it says it is xterm-like.
-std::string titleBytes(std::string_view title) {
-  if (title.empty() || !titleStackKept(rawCapability("smcup"), rawCapability("rmcup"))) return {};
+// (entered by smcup, left by rmcup) keeps its own title to give back and it
+// has a way to set one: its status line strings, or xterm's OSC 2 where it
+// says it is xterm-like.
+std::string titleBytes(std::string_view title, std::string_view enter, std::string_view leave) {
+  if (title.empty() || !titleStackKept(enter, leave)) return {};
   const char* toTitle = capability("tsl");
   const char* fromTitle = capability("fsl");
   if (toTitle != nullptr && fromTitle != nullptr) {
@@ -283,10 +284,11 @@ TerminfoTerminal::TerminfoTerminal(std::string_view windowTitle)
   s.programModes.c_iflag &= ~ICRNL;
   s.programModes.c_cc[VMIN] = 1;
   s.programModes.c_cc[VTIME] = 0;
-  s.reset =
-      rawCapability("Se") + rawCapability("sgr0") + rawCapability("cnorm") + rawCapability("rmcup");
-  s.enter = rawCapability("smcup") + rawCapability("enacs") + titleBytes(windowTitle);
-  s.ownScreenComesBack = !rawCapability("smcup").empty() && !rawCapability("rmcup").empty();
+  const std::string smcup = rawCapability("smcup");
+  const std::string rmcup = rawCapability("rmcup");
+  s.reset = rawCapability("Se") + rawCapability("sgr0") + rawCapability("cnorm") + rmcup;
+  s.enter = smcup + rawCapability("enacs") + titleBytes(windowTitle, smcup, rmcup);
+  s.ownScreenComesBack = !smcup.empty() && !rmcup.empty();
   s.crashGuard.emplace(s.output.fd(), s.modesBefore, s.reset);
   tcsetattr(STDOUT_FILENO, TCSANOW, &s.programModes);
   s.decoder = KeyDecoder(terminalKeys(), utf8::localeIsUtf8(), localeUpperHalf());
