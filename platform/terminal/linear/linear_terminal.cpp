@@ -184,9 +184,7 @@ void LinearTerminal::State::deliver(std::deque<KeyCode>& queue, const linear::Ty
                                     const Wait& wait) {
   queue.insert(queue.end(), static_cast<std::size_t>(typed.prints), keys::kCtrlP);
   queue.insert(queue.end(), typed.keys.begin(), typed.keys.end());
-  const bool textInField = wait.kind == Wait::Kind::kField && !typed.keys.empty() &&
-                           typed.keys.front() == keys::kHome && typed.keys.back() == keys::kEnter;
-  if (textInField) {
+  if (typed.replacesField) {
     std::string cells;
     for (int col = wait.cells; col < wait.cells + wait.width && col < kScreenCols; ++col) {
       cells += static_cast<char>(page[static_cast<std::size_t>(wait.row * kScreenCols + col)].ch);

@@ -109,6 +109,7 @@ TypedLine ofText(std::string_view text, const Wait& wait, bool utf8) {
       return answer;
     case Wait::Kind::kField:
       answer.keys = keysEmptyingField(wait.width);
+      answer.replacesField = true;
       break;
     case Wait::Kind::kLine:
     case Wait::Kind::kMenu:

@@ -155,5 +155,17 @@ TEST(TypedLine, CharactersBeyondAsciiAsTheirCodePage437Keys) {
   EXPECT_EQ(readTypedLine("\xFF", Wait{}, true).kind, Kind::kNotUnderstood);
 }
 
+// Only a line of text in a field replaces the field's text, so only such a
+// line gives the field its text back when the form refuses it.
+TEST(TypedLine, OnlyTextInAFieldReplacesIt) {
+  const Wait field = waitOf(WaitKind::kField);
+  EXPECT_TRUE(readTypedLine("Del", field, true).replacesField);
+  EXPECT_TRUE(readTypedLine("D\x10", field, true).replacesField);
+  EXPECT_FALSE(readTypedLine("", field, true).replacesField);
+  EXPECT_FALSE(readTypedLine("/clear", field, true).replacesField);
+  EXPECT_FALSE(readTypedLine("/home", field, true).replacesField);
+  EXPECT_FALSE(readTypedLine("Del", waitOf(WaitKind::kLine), true).replacesField);
+}
+
 }  // namespace
 }  // namespace quellmark::linear

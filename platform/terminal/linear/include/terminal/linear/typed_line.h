@@ -25,6 +25,9 @@ struct TypedLine {
   // The prints the line asks for, whatever else it holds: each Ctrl-P in
   // it, and the word /print.
   int prints = 0;
+  // Where the keys replace a field's text with the line's: the form may
+  // refuse the line, and the field then gets its text back.
+  bool replacesField = false;
 };
 
 // The line, its line end taken off, as the wait takes it. Text is its
