@@ -100,6 +100,21 @@ TEST(CaseReader, ASemicolonInAQuotedNameLeavesTheHeaderCommaSeparated) {
   EXPECT_EQ(row.columns, (std::vector<std::string>{"Doe"}));
 }
 
+// A quote inside a field that does not begin with one is an ordinary
+// character, also where a header's separator is chosen.
+TEST(CaseReader, AQuoteInsideANameLeavesTheHeaderSemicolonSeparated) {
+  CaseReader reader;
+  const CaseRow header =
+      readLine(reader, "Note 6\" tall;Ncust;Med;ChldSuppt;Cust;Med2;ChldSuppt2;Children;Number");
+  EXPECT_EQ(header.kind, Kind::kSkipped) << header.problem;
+  EXPECT_EQ(reader.separators(), ";");
+  EXPECT_EQ(reader.columnNames(), (std::vector<std::string>{"Note 6\" tall"}));
+  const CaseRow row = readLine(reader, "x;600;20;10;400;10;0;2;1");
+  ASSERT_EQ(row.kind, Kind::kCase) << row.problem;
+  EXPECT_EQ(valuesOf(row.inputs), kWorkedCase);
+  EXPECT_EQ(row.columns, (std::vector<std::string>{"x"}));
+}
+
 TEST(CaseReader, AHeaderOfOtherWordsIsSkippedAndTheColumnsReadInOrder) {
   CaseReader reader;
   const std::vector<CaseRow> rows =
