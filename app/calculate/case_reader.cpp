@@ -160,8 +160,8 @@ CaseRow CaseReader::readHeader(const SplitRecord& split) {
   // Words that name no input: the columns are the eight inputs in order.
   if (missing.size() == kCaseFigures) {
     if (split.fields.size() != kCaseFigures) {
-      return refusedHeader("the header has " + std::to_string(split.fields.size()) +
-                           " columns and names none of the inputs; name the eight " +
+      return refusedHeader("the header has " + counted(split.fields.size(), "column") +
+                           " and names none of the inputs; name the eight " +
                            std::string(kEightInputs) + ", or have just these eight in this order");
     }
     header_ = Header{split.separator, inputsInOrder(form)};

@@ -89,6 +89,7 @@ TEST(CaseReader, AHeaderMapsTheInputsByNameOrLabelInAnyOrderAndPassesTheRestThro
   EXPECT_EQ(rows[4].columns, (std::vector<std::string>{"18", ""}));
   EXPECT_EQ(rows[5].kind, Kind::kBad);
   EXPECT_EQ(rows[5].problem, "9 fields; the header has 10");
+  EXPECT_EQ(readLine(reader, "17").problem, "1 field; the header has 10");
 }
 
 TEST(CaseReader, ASemicolonInAQuotedNameLeavesTheHeaderCommaSeparated) {
@@ -158,6 +159,10 @@ TEST(CaseReader, AHeaderThatMapsSomeOrOneTwiceIsRefusedWithTheNames) {
       {"case,pay,health,extra,pay,health,extra,kids,with",
        "the header has 9 columns and names none of the inputs; name the eight (Ncust Med "
        "ChldSuppt Cust Med2 ChldSuppt2 Children Number), or have just these eight in this order"},
+      {"Note",
+       "the header has 1 column and names none of the inputs; name the eight (Ncust "
+       "Med ChldSuppt Cust Med2 ChldSuppt2 Children Number), or have just these eight "
+       "in this order"},
       // Only the screen's own labels that it shows twice may stand twice.
       {"Med,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number",
        "the header names Med more than once; name each input in one column"},
