@@ -20,13 +20,16 @@ constexpr std::array<std::string_view, 4> kOutputNames{"line", "layout", "order"
 constexpr std::string_view kEightInputs =
     "(Ncust Med ChldSuppt Cust Med2 ChldSuppt2 Children Number)";
 
-// A semicolon outside quotes makes a header semicolon-separated; otherwise
-// it is split as any record is.
+// Before the first record is read, either may separate its fields.
+constexpr std::string_view kEitherSeparator = ",;";
+
+// A semicolon outside quotes, as the record reader found them, makes a
+// header semicolon-separated; otherwise it is split as any record is.
 Separator headerSeparator(std::string_view content) {
-  bool quoted = false;
+  QuoteScan scan(kEitherSeparator, false);
   for (const char c : content) {
-    if (c == '"') quoted = !quoted;
-    if (c == ';' && !quoted) return Separator::kSemicolon;
+    scan.take(c);
+    if (c == ';' && !scan.insideQuotes()) return Separator::kSemicolon;
   }
   return separatorOf(content);
 }
@@ -93,7 +96,7 @@ std::string headerKey(std::string_view name) {
 }
 
 std::string_view CaseReader::separators() const {
-  if (!started_) return ",;";
+  if (!started_) return kEitherSeparator;
   return header_ && header_->separator == Separator::kSemicolon ? ";" : ",";
 }
 
@@ -157,8 +160,8 @@ CaseRow CaseReader::readHeader(const SplitRecord& split) {
   // Words that name no input: the columns are the eight inputs in order.
   if (missing.size() == kCaseFigures) {
     if (split.fields.size() != kCaseFigures) {
-      return refusedHeader("the header has " + std::to_string(split.fields.size()) +
-                           " columns and names none of the inputs; name the eight " +
+      return refusedHeader("the header has " + counted(split.fields.size(), "column") +
+                           " and names none of the inputs; name the eight " +
                            std::string(kEightInputs) + ", or have just these eight in this order");
     }
     header_ = Header{split.separator, inputsInOrder(form)};

@@ -24,10 +24,8 @@ std::string countProblem(const SplitRecord& split, const RowLayout& layout) {
   const std::size_t count = split.fields.size();
   const std::size_t expected = layout.inputOf.size();
   std::string problem =
-      layout.countsHeader
-          ? std::to_string(count) + " fields; the header has " + std::to_string(expected)
-          : std::to_string(count) + (count == 1 ? " figure" : " figures") + "; a case has " +
-                std::to_string(expected);
+      layout.countsHeader ? counted(count, "field") + "; the header has " + std::to_string(expected)
+                          : counted(count, "figure") + "; a case has " + std::to_string(expected);
   if (count <= expected) return problem;
   if (split.fields.back().text.empty() && !split.fields.back().quoted) {
     return problem + " (a separator at the end of the line makes an empty last field)";
@@ -48,6 +46,10 @@ std::string countProblem(const SplitRecord& split, const RowLayout& layout) {
 }
 
 }  // namespace
+
+std::string counted(std::size_t count, std::string_view noun) {
+  return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+}
 
 RowLayout inputsInOrder(FigureForm form) {
   RowLayout layout{form, {}, false};

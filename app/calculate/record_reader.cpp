@@ -25,80 +25,62 @@ void waitUntilReadable(int fd) {
   }
 }
 
-// Where a record stands in its quotes, byte by byte: whether a line end
-// there ends it.
-class QuoteScan {
- public:
-  QuoteScan(std::string_view separators, bool firstRecord)
-      : separators_(separators), markLeft_(firstRecord ? kByteOrderMark.size() : 0) {}
-
-  void take(std::string_view bytes) {
-    for (const char c : bytes) take(c);
-  }
-  // A line end outside quotes; one just after a closing quote is too.
-  bool endsAtLineEnd() const { return state_ != State::kInside; }
-  // Whether the bytes may change the state: a comment never does, nor is a
-  // quote-free stretch outside quotes anything but plain fields.
-  bool mayOpenOrClose(std::string_view bytes) const {
-    return !comment_ && (state_ != State::kOutside || bytes.find('"') != std::string_view::npos ||
-                         markLeft_ > 0);
-  }
-
- private:
-  enum class State { kOutside, kInside, kAfterQuote };
-
-  void take(char c) {
-    if (markLeft_ > 0) {
-      if (c == kByteOrderMark[kByteOrderMark.size() - markLeft_]) {
-        --markLeft_;
-        return;
-      }
-      markLeft_ = 0;
-    }
-    if (comment_) return;
-    const bool blank = c == ' ' || c == '\t';
-    if (!begun_ && !blank) {
-      begun_ = true;
-      if (c == '#') {
-        comment_ = true;
-        return;
-      }
-    }
-    switch (state_) {
-      case State::kInside:
-        if (c == '"') state_ = State::kAfterQuote;
-        return;
-      case State::kAfterQuote:
-        // Two quotes inside stand for one.
-        if (c == '"') {
-          state_ = State::kInside;
-          return;
-        }
-        state_ = State::kOutside;
-        atFieldStart_ = false;
-        break;
-      case State::kOutside:
-        break;
-    }
-    if (separators_.find(c) != std::string_view::npos) {
-      atFieldStart_ = true;
-    } else if (c == '"' && atFieldStart_) {
-      state_ = State::kInside;
-      atFieldStart_ = false;
-    } else if (!blank) {
-      atFieldStart_ = false;
-    }
-  }
-
-  std::string_view separators_;
-  std::size_t markLeft_;
-  State state_ = State::kOutside;
-  bool atFieldStart_ = true;
-  bool begun_ = false;
-  bool comment_ = false;
-};
-
 }  // namespace
+
+QuoteScan::QuoteScan(std::string_view separators, bool firstRecord)
+    : separators_(separators), markLeft_(firstRecord ? kByteOrderMark.size() : 0) {}
+
+void QuoteScan::take(std::string_view bytes) {
+  for (const char c : bytes) take(c);
+}
+
+bool QuoteScan::mayOpenOrClose(std::string_view bytes) const {
+  return !comment_ &&
+         (state_ != State::kOutside || bytes.find('"') != std::string_view::npos || markLeft_ > 0);
+}
+
+void QuoteScan::take(char c) {
+  if (markLeft_ > 0) {
+    if (c == kByteOrderMark[kByteOrderMark.size() - markLeft_]) {
+      --markLeft_;
+      return;
+    }
+    markLeft_ = 0;
+  }
+  if (comment_) return;
+  const bool blank = c == ' ' || c == '\t';
+  if (!begun_ && !blank) {
+    begun_ = true;
+    if (c == '#') {
+      comment_ = true;
+      return;
+    }
+  }
+  switch (state_) {
+    case State::kInside:
+      if (c == '"') state_ = State::kAfterQuote;
+      return;
+    case State::kAfterQuote:
+      // Two quotes inside stand for one.
+      if (c == '"') {
+        state_ = State::kInside;
+        return;
+      }
+      state_ = State::kOutside;
+      atFieldStart_ = false;
+      break;
+    case State::kOutside:
+      break;
+  }
+  if (separators_.find(c) != std::string_view::npos) {
+    atFieldStart_ = true;
+  } else if (c == '"' && atFieldStart_) {
+    state_ = State::kInside;
+    atFieldStart_ = false;
+  } else if (!blank) {
+    atFieldStart_ = false;
+  }
+}
 
 RecordReader::RecordReader(Source source) : source_(std::move(source)), buffer_(kBufferSize) {
   record_.reserve(kStored);
@@ -141,7 +123,7 @@ std::optional<RecordReader::Record> RecordReader::next(std::string_view separato
     ++begin_;  // the line feed
     ++line_;
     lineBegun = false;
-    if (scan.endsAtLineEnd()) break;
+    if (!scan.insideQuotes()) break;  // one just after a closing quote ends it too
     if (record_.size() < kStored) {
       record_ += '\n';
     } else {

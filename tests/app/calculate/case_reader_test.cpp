@@ -89,6 +89,7 @@ TEST(CaseReader, AHeaderMapsTheInputsByNameOrLabelInAnyOrderAndPassesTheRestThro
   EXPECT_EQ(rows[4].columns, (std::vector<std::string>{"18", ""}));
   EXPECT_EQ(rows[5].kind, Kind::kBad);
   EXPECT_EQ(rows[5].problem, "9 fields; the header has 10");
+  EXPECT_EQ(readLine(reader, "17").problem, "1 field; the header has 10");
 }
 
 TEST(CaseReader, ASemicolonInAQuotedNameLeavesTheHeaderCommaSeparated) {
@@ -98,6 +99,21 @@ TEST(CaseReader, ASemicolonInAQuotedNameLeavesTheHeaderCommaSeparated) {
   const CaseRow row = readLine(reader, "600,20,10,400,10,0,2,1,Doe");
   ASSERT_EQ(row.kind, Kind::kCase) << row.problem;
   EXPECT_EQ(row.columns, (std::vector<std::string>{"Doe"}));
+}
+
+// A quote inside a field that does not begin with one is an ordinary
+// character, also where a header's separator is chosen.
+TEST(CaseReader, AQuoteInsideANameLeavesTheHeaderSemicolonSeparated) {
+  CaseReader reader;
+  const CaseRow header =
+      readLine(reader, "Note 6\" tall;Ncust;Med;ChldSuppt;Cust;Med2;ChldSuppt2;Children;Number");
+  EXPECT_EQ(header.kind, Kind::kSkipped) << header.problem;
+  EXPECT_EQ(reader.separators(), ";");
+  EXPECT_EQ(reader.columnNames(), (std::vector<std::string>{"Note 6\" tall"}));
+  const CaseRow row = readLine(reader, "x;600;20;10;400;10;0;2;1");
+  ASSERT_EQ(row.kind, Kind::kCase) << row.problem;
+  EXPECT_EQ(valuesOf(row.inputs), kWorkedCase);
+  EXPECT_EQ(row.columns, (std::vector<std::string>{"x"}));
 }
 
 TEST(CaseReader, AHeaderOfOtherWordsIsSkippedAndTheColumnsReadInOrder) {
@@ -143,6 +159,10 @@ TEST(CaseReader, AHeaderThatMapsSomeOrOneTwiceIsRefusedWithTheNames) {
       {"case,pay,health,extra,pay,health,extra,kids,with",
        "the header has 9 columns and names none of the inputs; name the eight (Ncust Med "
        "ChldSuppt Cust Med2 ChldSuppt2 Children Number), or have just these eight in this order"},
+      {"Note",
+       "the header has 1 column and names none of the inputs; name the eight (Ncust "
+       "Med ChldSuppt Cust Med2 ChldSuppt2 Children Number), or have just these eight "
+       "in this order"},
       // Only the screen's own labels that it shows twice may stand twice.
       {"Med,Med,ChldSuppt,Cust,Med2,ChldSuppt2,Children,Number",
        "the header names Med more than once; name each input in one column"},

@@ -200,7 +200,8 @@ class SpreadsheetExport(unittest.TestCase):
                 result = run("--csv", stdin=data)
                 self.assertEqual(result.returncode, 65)
                 message = result.stderr.decode()
-                self.assertTrue(message.startswith("quellmark: line 2: figure 6 (ChldSuppt2), "), message)
+                self.assertTrue(
+                    message.startswith("quellmark: line 2: figure 6 (ChldSuppt2), "), message)
                 self.assertIn(why, message)
                 self.assertEqual(len(result.stdout.decode().splitlines()), 1, "the header only")
 

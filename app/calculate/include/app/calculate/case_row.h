@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/calculate/case_fields.h"
@@ -41,5 +42,8 @@ struct RowLayout {
 RowLayout inputsInOrder(FigureForm form);
 
 CaseRow readRow(const SplitRecord& split, const RowLayout& layout);
+
+// A count as a message gives it: "1 field", "9 fields".
+std::string counted(std::size_t count, std::string_view noun);
 
 }  // namespace quellmark::calculate

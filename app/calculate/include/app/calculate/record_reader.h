@@ -19,6 +19,33 @@ struct InputError {
   int error;
 };
 
+// Where a record stands in its quotes, byte by byte, as the record reader
+// reads them: a quote opens a quoted field at the record's start or after
+// one of the separators, blanks between; two quotes inside stand for one.
+// The first record may begin with a UTF-8 byte-order mark; a record whose
+// first non-blank character is '#' holds no quotes.
+class QuoteScan {
+ public:
+  QuoteScan(std::string_view separators, bool firstRecord);
+
+  void take(std::string_view bytes);
+  void take(char c);
+  bool insideQuotes() const { return state_ == State::kInside; }
+  // Whether the bytes may change the state: a comment never does, nor is a
+  // quote-free stretch outside quotes anything but plain fields.
+  bool mayOpenOrClose(std::string_view bytes) const;
+
+ private:
+  enum class State { kOutside, kInside, kAfterQuote };
+
+  std::string_view separators_;
+  std::size_t markLeft_;
+  State state_ = State::kOutside;
+  bool atFieldStart_ = true;
+  bool begun_ = false;
+  bool comment_ = false;
+};
+
 class RecordReader {
  public:
   static constexpr std::size_t kMaxRecord = 4096;
