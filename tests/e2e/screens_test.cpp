@@ -2,6 +2,10 @@
 // typed and read back, the worksheet filled in, a help screen opened.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <string_view>
+
 #include "harness/pty/pty_session.h"
 
 namespace quellmark::e2e {
@@ -74,31 +78,35 @@ TEST_F(Screens, QuickCalculationScheduleCase) {
 // Escape in the same write (pasted, repeated, or late on a slow link) is
 // still within its delay when the dialog asks, yet is dropped as a letter
 // is, and the dialog waits for a key of its own.
-TEST_F(Screens, AKeyTypedAheadOfTheExitDialogIsDropped) {
-  for (const std::string_view typed : {"xy", "x\x1b"}) {
-    PtySession fresh;
-    ASSERT_TRUE(fresh.waitForTextAt(22, 33, " HIT ANY KEY"));
-    fresh.send("x");
-    ASSERT_TRUE(fresh.waitForTextAt(10, 27, "1 Quick Calculation Screen"));
-    fresh.send("\r");
-    ASSERT_TRUE(fresh.waitForTextAt(2, 45, "$ "));
-    fresh.send("600 20 10 400 10 0\r2\r0\r");
-    ASSERT_TRUE(fresh.waitForTextAt(21, 62, " $ 221.00")) << fresh.screenText();
-    fresh.send(typed);
-    ASSERT_TRUE(fresh.waitForTextAt(15, 20, "DO YOU WANT TO RETURN TO THE MAIN MENU?"))
-        << testing::PrintToString(std::string(typed)) << "\n"
-        << fresh.screenText();
-    fresh.settle(300ms);
-    EXPECT_FALSE(fresh.waitForExit(0ms).has_value()) << testing::PrintToString(std::string(typed));
-    EXPECT_TRUE(fresh.contains("DO YOU WANT TO RETURN TO THE MAIN MENU?"))
-        << testing::PrintToString(std::string(typed)) << "\n"
-        << fresh.screenText();
-    fresh.send("n");
-    const auto status = fresh.waitForExit();
-    ASSERT_TRUE(status.has_value());
-    EXPECT_EQ(status->code, 0);
-  }
+struct TypedAhead {
+  const char* name;
+  std::string_view bytes;
+};
+
+void PrintTo(const TypedAhead& typed, std::ostream* out) {
+  *out << typed.name;
 }
+
+class ExitDialogTypedAhead : public Screens, public ::testing::WithParamInterface<TypedAhead> {};
+
+TEST_P(ExitDialogTypedAhead, IsDroppedAndTheDialogWaits) {
+  session.send("\r");
+  expectText(2, 45, "$ ");
+  session.send("600 20 10 400 10 0\r2\r0\r");
+  expectText(21, 62, " $ 221.00");
+  session.send(GetParam().bytes);
+  expectText(15, 20, "DO YOU WANT TO RETURN TO THE MAIN MENU?");
+  session.settle(300ms);
+  EXPECT_FALSE(session.waitForExit(0ms).has_value());
+  EXPECT_TRUE(session.contains("DO YOU WANT TO RETURN TO THE MAIN MENU?")) << session.screenText();
+  session.send("n");
+  expectExitStatus(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, ExitDialogTypedAhead,
+                         ::testing::Values(TypedAhead{"Letter", "xy"},
+                                           TypedAhead{"Escape", "x\x1b"}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(Screens, QuickCalculationFullAnalysisWithSplitCustody) {
   session.send("\r");

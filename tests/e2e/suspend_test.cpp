@@ -9,6 +9,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <string>
+#include <string_view>
 
 #include "harness/pty/pty_session.h"
 #include "screen_snapshot.h"
@@ -18,6 +20,9 @@ namespace quellmark::e2e {
 namespace {
 
 constexpr std::string_view kPrompt = "jobs-prompt$ ";
+// What xterm-256color's rmcup ends with, and the window's title set.
+constexpr std::string_view kPopTitles = "\x1b[23;0;0t";
+constexpr std::string_view kTitle = "\x1b]2;QUELLMARK 3.20 (Ctrl-P prints the screen)\a";
 
 // bash without its start-up files, its prompt in bold yellow on magenta,
 // the colours left set after it.
@@ -47,6 +52,7 @@ TEST_P(Suspended, CtrlZThenFgBringsTheScreenBackAsItWas) {
   session.send(std::string(kQuellmark) + "\r");
   ASSERT_TRUE(reach(session, GetParam()));
   const Snapshot before = snapshot(session);
+  const std::size_t writtenBefore = session.output().size();
 
   session.send("\x1a");
   ASSERT_TRUE(session.waitForText("Stopped")) << session.screenText();
@@ -55,6 +61,12 @@ TEST_P(Suspended, CtrlZThenFgBringsTheScreenBackAsItWas) {
   session.waitFor([&] { return differences(before, snapshot(session)).empty(); });
   session.settle();
   EXPECT_EQ(differences(before, snapshot(session)), "");
+  // Stopped, the terminal had its own title back (xterm's rmcup pops it);
+  // going on, the window has the program's again.
+  const std::string since = session.output().substr(writtenBefore);
+  const std::size_t pop = since.find(kPopTitles);
+  ASSERT_NE(pop, std::string::npos) << "the terminal's title not given back";
+  EXPECT_NE(since.find(kTitle, pop), std::string::npos) << "the title not set again";
 
   // Still the program, taking keys where it was.
   ASSERT_TRUE(backToMainMenu(session, GetParam()));

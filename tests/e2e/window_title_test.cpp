@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <string>
+#include <string_view>
 
 #include "harness/pty/pty_session.h"
 #include "waiting_places.h"
@@ -67,19 +70,24 @@ TEST(WindowTitleOnAHangUp, PoppedWhenTheInputGoesAway) {
   EXPECT_GT(pop, session.output().find(kTitle));
 }
 
-// An entry with status line strings of its own sets the title with them.
+// An entry with status line strings of its own sets the title with them:
+// both have tsl=\E]2; fsl=^G and the title stack, and iTerm2.app does not
+// say it is xterm-like (no XT), so only its strings can set it.
 TEST(WindowTitleByTheEntrysStrings, TslAndFsl) {
-  Options options;
-  options.term = "alacritty";  // tsl=\E]2; fsl=^G, and the title stack
-  PtySession session(options);
-  ASSERT_TRUE(session.waitForText("HIT ANY KEY"));
-  ASSERT_NE(session.output().find(kTitle), std::string::npos);
-  EXPECT_LT(session.output().find(kPushTitles), session.output().find(kTitle));
-  session.sendSignal(SIGTERM);
-  ASSERT_TRUE(session.waitForExit());
-  const std::size_t pop = session.output().rfind(kPopTitles);
-  ASSERT_NE(pop, std::string::npos) << "the terminal's title not given back";
-  EXPECT_GT(pop, session.output().find(kTitle));
+  for (const char* term : {"alacritty", "iTerm2.app"}) {
+    SCOPED_TRACE(term);
+    Options options;
+    options.term = term;
+    PtySession session(options);
+    ASSERT_TRUE(session.waitForText("HIT ANY KEY"));
+    ASSERT_NE(session.output().find(kTitle), std::string::npos);
+    EXPECT_LT(session.output().find(kPushTitles), session.output().find(kTitle));
+    session.sendSignal(SIGTERM);
+    ASSERT_TRUE(session.waitForExit());
+    const std::size_t pop = session.output().rfind(kPopTitles);
+    ASSERT_NE(pop, std::string::npos) << "the terminal's title not given back";
+    EXPECT_GT(pop, session.output().find(kTitle));
+  }
 }
 
 // Entries without a title stack to give the title back, or without a way

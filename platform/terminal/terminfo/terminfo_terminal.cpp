@@ -133,11 +133,9 @@ PageRow noticeRow(std::string_view text) {
 // says it is xterm-like.
 std::string titleBytes(std::string_view title, std::string_view enter, std::string_view leave) {
   if (title.empty() || !titleStackKept(enter, leave)) return {};
-  const char* toTitle = capability("tsl");
-  const char* fromTitle = capability("fsl");
-  if (toTitle != nullptr && fromTitle != nullptr) {
-    return titleSetting(withoutPadding(tiparm(toTitle, 0)), title, withoutPadding(fromTitle));
-  }
+  const std::string toTitle = filledIn("tsl", 0);
+  const std::string fromTitle = rawCapability("fsl");
+  if (!toTitle.empty() && !fromTitle.empty()) return titleSetting(toTitle, title, fromTitle);
   if (tigetflag("XT") > 0) return titleSetting("\x1b]2;", title, "\a");
   return {};
 }
