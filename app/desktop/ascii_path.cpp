@@ -34,14 +34,14 @@ std::optional<std::string> notPrivate(const std::string& folder) {
   return std::nullopt;
 }
 
-}  // namespace
-
 bool isAscii(const std::string& text) {
   for (const char c : text) {
     if (static_cast<unsigned char>(c) >= 0x80) return false;
   }
   return true;
 }
+
+}  // namespace
 
 AsciiPath asciiPathTo(const std::string& path, const std::string& runtimeFolder) {
   if (isAscii(path)) return {path, ""};

@@ -11,8 +11,6 @@
 
 namespace quellmark::desktop {
 
-bool isAscii(const std::string& text);
-
 struct AsciiPath {
   std::optional<std::string> path;  // none: whyNot says why
   std::string whyNot;

@@ -34,12 +34,16 @@ std::optional<std::string> quotedValue(std::string_view text) {
   return std::nullopt;
 }
 
+// A path beneath the home: "/..." or "/home/clerk/..." under a home of "/"
+// or "/home/clerk/".
+std::string beneathHome(const std::string& home, std::string_view rest) {
+  const std::string own = withoutTrailingSlashes(home);
+  return (own == "/" ? "" : own) + std::string(rest);
+}
+
 }  // namespace
 
 std::optional<std::string> documentsInUserDirs(std::string_view text, const std::string& home) {
-  // "$HOME/..." under a home of "/" or "/home/clerk/" is "/..." or
-  // "/home/clerk/...".
-  const std::string base = home == "/" ? "" : withoutTrailingSlashes(home);
   std::optional<std::string> found;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
@@ -53,7 +57,7 @@ std::optional<std::string> documentsInUserDirs(std::string_view text, const std:
     if (value->starts_with(kHome) &&
         (value->size() == kHome.size() || (*value)[kHome.size()] == '/')) {
       found = value->size() == kHome.size() ? withoutTrailingSlashes(home)
-                                            : base + value->substr(kHome.size());
+                                            : beneathHome(home, value->substr(kHome.size()));
     } else if (value->starts_with('/')) {
       found = *value;
     }
@@ -68,7 +72,7 @@ std::string documentsFolder(const std::string& home, const FolderLookups& lookup
   if (named) named = withoutTrailingSlashes(*named);
   // The home folder is what xdg-user-dirs writes for a folder turned off.
   if (named && *named != ownHome && lookups.isFolder(*named)) return *named;
-  const std::string documents = (ownHome == "/" ? "" : ownHome) + "/Documents";
+  const std::string documents = beneathHome(ownHome, "/Documents");
   if (lookups.isFolder(documents)) return documents;
   return ownHome;
 }

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "system/child_process.h"
+
 namespace quellmark::harness {
 
 namespace fs = std::filesystem;
@@ -23,34 +25,19 @@ namespace {
 
 const char* const kPdfHelper = QUELLMARK_PDF_HELPER;
 
-// Runs one of the system's account tools to its end: its exit status.
-int runTool(const std::vector<std::string>& command) {
-  std::vector<char*> argv;
-  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
-  argv.push_back(nullptr);
-  const pid_t child = fork();
-  if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
-  if (child == 0) {
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-}
-
 // The tools lock the account files: a test beside this one may hold them a
 // moment.
 void runToolUntilDone(const std::vector<std::string>& command) {
   using namespace std::chrono_literals;
-  int status = 0;
+  ChildRun run;
   for (int attempt = 0; attempt < 50; ++attempt) {
-    if ((status = runTool(command)) == 0) return;
+    run = runChild(command, {}, 30s);
+    if (run.status == 0) return;
     std::this_thread::sleep_for(100ms);
   }
-  throw std::runtime_error(command[0] + " " + command.back() + " failed with status " +
-                           std::to_string(status));
+  const std::string why = run.status ? "status " + std::to_string(*run.status) : run.failure;
+  throw std::runtime_error(command[0] + " " + command.back() + " failed: " + why + ": " +
+                           run.errors);
 }
 
 }  // namespace

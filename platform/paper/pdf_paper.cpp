@@ -114,7 +114,8 @@ PrintReport PdfPaper::failed(const std::string& reason) {
 PrintReport PdfPaper::failed(std::string_view before, std::string_view path,
                              std::string_view after) {
   lastFailure_ = std::string(before) + std::string(path) + std::string(after);
-  return {false, fittedNotice("Print failed: " + std::string(before), path, after)};
+  return {false, fittedNotice("Print failed: " + std::string(before),
+                              homeShortened(std::string(path), home_), after)};
 }
 
 }  // namespace quellmark

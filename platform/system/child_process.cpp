@@ -170,9 +170,8 @@ std::string endOf(const std::string& name, int status) {
   return name + " was killed by signal " + std::to_string(WTERMSIG(status));
 }
 
-// Whether the child has ended, its status then kept.
-// Whether the child has ended; lost when its end can no longer be learned,
-// which says nothing of how it went.
+// Whether the child has ended, its status then kept; lost when its end can
+// no longer be learned, which says nothing of how it went.
 bool hasEnded(pid_t pid, int& status, bool& lost) {
   pid_t waited;
   do waited = waitpid(pid, &status, WNOHANG);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The bash completion the package installs: its options are those --help
 # lists, --print-to completes files and folders, --printer= the
-# destinations lpstat names (and nothing, at once, where lpstat is missing
-# or hangs), and nothing is offered after "--".
+# destinations lpstat names, as they are, never expanded (and nothing, at
+# once, where lpstat is missing or hangs), and nothing is offered after "--".
 # Usage: bash_completion_test.sh PROGRAM COMPLETION_FILE
 set -euo pipefail
 program=$1
@@ -70,6 +70,15 @@ with_lpstat=$scratch/bin:/usr/bin:/bin
   fail "--printer=fr offered: $(completed "$with_lpstat" --printer=fr)"
 # The destination's argument is optional: a word after --printer is none.
 [ -z "$(completed "$with_lpstat" --printer l)" ] || fail "--printer l offered a destination"
+# A name is offered as lpstat gives it, never expanded: a queue on someone
+# else's server may be named to run a command, or to match files.
+mkdir "$scratch/named"
+printf '#!/bin/sh\nprintf "%%s\\n" "\\$(touch ran)" "lab*"\n' >"$scratch/named/lpstat"
+chmod +x "$scratch/named/lpstat"
+touch "$scratch/files/lab1"
+[ "$(completed "$scratch/named:/usr/bin:/bin" --printer=)" = "$(printf '%s\n' '$(touch ran)' 'lab*')" ] ||
+  fail "--printer= offered: $(completed "$scratch/named:/usr/bin:/bin" --printer=)"
+[ ! -e "$scratch/files/ran" ] || fail "a destination's name was run as a command"
 mkdir "$scratch/nothing"
 ln -s "$(command -v bash)" "$scratch/nothing/bash"
 ln -s "$(command -v timeout)" "$scratch/nothing/timeout"

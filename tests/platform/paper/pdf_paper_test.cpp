@@ -124,6 +124,20 @@ TEST_F(PaperFolder, ThePrintedNoticeNamesTheFolder) {
   EXPECT_EQ(utf8::decoded(printed.notice).size(), 80u) << printed.notice;
 }
 
+// A failed print names the folder as a print does, "~" for the home; the
+// reason kept for the closing line names it in full.
+TEST_F(PaperFolder, AFailedNoticeNamesTheFolderBeneathTheHomeAsAPrintDoes) {
+  const std::string home = folder_ + "/home";
+  const std::string documents = home + "/Documents";
+  std::filesystem::create_directories(documents);
+  PdfPaper paper(PrintTarget{documents, std::nullopt}, PDF_HELPER, home);
+  std::filesystem::remove(documents);
+  const PrintReport failed = paper.print(pageSaying("FIRST"), 1, {});
+  EXPECT_FALSE(failed.printed);
+  EXPECT_EQ(failed.notice, "Print failed: No such file or directory in ~/Documents");
+  EXPECT_EQ(paper.lastFailure(), "No such file or directory in " + documents);
+}
+
 TEST_F(PaperFolder, ALongPathLosesItsMiddleInTheNoticeAndTheReasonStays) {
   const std::string deep = folder_ + "/" + std::string(60, 'd') + "/the-court's-own-folder";
   std::filesystem::create_directories(deep);

@@ -17,8 +17,8 @@ namespace quellmark {
 class PdfPaper : public Printer {
  public:
   // The helper is run from its absolute path, and only while no one but
-  // the user and root can have put it there. A notice names the printout
-  // with "~" for the home folder, where one is given.
+  // the user and root can have put it there. A notice names a path
+  // beneath the home folder, where one is given, with "~" for it.
   PdfPaper(PrintTarget target, std::string helper, std::string home = {});
 
   PrintReport print(const VideoPage& page, int copies, const StopWatch& stop) override;
@@ -33,7 +33,8 @@ class PdfPaper : public Printer {
 
  private:
   // A failed print, its reason kept whole; the notice shortens the path
-  // that stands in it (the printout's or its folder's) to fit the row.
+  // that stands in it (the printout's or its folder's) as the printed
+  // notice does: "~" for the home, and its middle to fit the row.
   PrintReport failed(const std::string& reason);
   PrintReport failed(std::string_view before, std::string_view path, std::string_view after);
 

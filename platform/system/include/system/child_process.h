@@ -1,10 +1,10 @@
 // Another program run to its end: started from the absolute path or the
 // path argv[0] gives (never searched for in PATH here; see
 // program_search.h) with an argument vector (never through a shell), its
-// standard input given and its outputs kept, in a
-// process group of its own so that the keys the terminal turns into signals
-// leave it alone. The whole group is killed when it takes too long or when
-// the user asks the program to stop.
+// standard input given and its outputs kept, in a process group of its own
+// so that the keys the terminal turns into signals leave it alone. The
+// whole group is killed when it takes too long or when the user asks the
+// program to stop.
 #pragma once
 
 #include <chrono>
