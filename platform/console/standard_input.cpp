@@ -10,6 +10,7 @@
 #include "pc/installed.h"
 #include "pc/pc.h"
 #include "terminal/interface/bios_keys.h"
+#include "text/blanks.h"
 #include "text/number_reader.h"
 
 namespace quellmark {
@@ -60,9 +61,8 @@ void endLine() {
 // Why the characters past a full line were refused, with the entry the
 // line ends at now: a figure there may have lost digits.
 std::string lineFullReason(std::string_view kept) {
-  const auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
-  while (!kept.empty() && blank(kept.back())) kept.remove_suffix(1);
-  const auto lastBlank = std::find_if(kept.rbegin(), kept.rend(), blank);
+  kept = trimBlanks(kept);
+  const auto lastBlank = std::find_if(kept.rbegin(), kept.rend(), isBlank);
   const std::string_view lastEntry = kept.substr(kept.size() - (lastBlank - kept.rbegin()));
   std::string reason = "a line holds at most " + std::to_string(kLineCapacity) + " characters, so ";
   if (lastEntry.empty()) return reason + "the rest was left out";

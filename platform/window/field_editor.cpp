@@ -88,9 +88,9 @@ FieldAction apply(FieldEditor& field, KeyCode key) {
     default:
       break;
   }
-  if (ch >= 32 && ch <= 126) return type(field, static_cast<char>(ch));
-  // Control characters and codes 127 to 255 are refused; keys without a
-  // character (function keys, PgUp, Alt combinations) do nothing.
+  if (fieldTakes(ch)) return type(field, static_cast<char>(ch));
+  // Keys without a character (function keys, PgUp, Alt combinations) do
+  // nothing.
   return ch != 0 ? FieldAction::kRefuse : FieldAction::kNone;
 }
 

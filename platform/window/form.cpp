@@ -120,8 +120,7 @@ Wait fieldWait(const WIFLD& field, const FieldEditor& editor, int labelTop) {
 // A key the field refuses is either a character it takes, typed into a full
 // field, or a character it never takes.
 std::string whyRefused(const FieldEditor& editor, KeyCode key) {
-  const unsigned char ch = keys::characterOf(key);
-  if (ch >= 32 && ch <= 126) {
+  if (fieldTakes(keys::characterOf(key))) {
     return format("the field takes at most %d characters", editor.width);
   }
   return "the field takes only the letters, digits, blanks and punctuation of a US keyboard";

@@ -25,8 +25,8 @@ namespace {
 using namespace harness;
 
 // A transcript: lines told by the program, lines typed ("> " first), and
-// the program's echo of a typed figure ("= " first), told only where the
-// terminal does not echo the line itself.
+// the program's echo of a typed figure or field text ("= " first), told
+// only where the terminal does not echo the line itself.
 struct Step {
   bool typed;
   std::string text;

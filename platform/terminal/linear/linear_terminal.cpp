@@ -191,8 +191,12 @@ void LinearTerminal::State::deliver(std::deque<KeyCode>& queue, const linear::Ty
     }
     fieldBefore = std::move(cells);
   }
-  if (wait.kind == Wait::Kind::kLine && echoes && !typed.keys.empty() &&
-      typed.keys.back() == keys::kEnter && cursor.onScreen()) {
+  // The program's own echo of a line the terminal echoed, a figure or a
+  // field's new text, is not told again.
+  if (!echoes || typed.keys.empty() || typed.keys.back() != keys::kEnter) return;
+  if (typed.replacesField) {
+    teller.skipEchoOn(wait.row);
+  } else if (wait.kind == Wait::Kind::kLine && cursor.onScreen()) {
     teller.skipEchoOn(cursor.row);
   }
 }

@@ -26,6 +26,10 @@ std::string fieldLabel(const VideoPage& page, const Wait& wait) {
   return joined(label, toldText(page, wait.row, wait.from, wait.cells));
 }
 
+bool toldBlank(const VideoPage& page, int row, int col) {
+  return toldCharacter(page[static_cast<std::size_t>(row * kScreenCols + col)]) == U' ';
+}
+
 }  // namespace
 
 std::string Prompt::line(bool withWords) const {
@@ -89,6 +93,10 @@ std::vector<std::string> PageTeller::changes(const VideoPage& page, bool whole,
                             : changedText(told_, page, row);
     if (changed.text.empty() || (!whole && row == echoRow)) continue;
     lines.push_back(std::move(changed.text));
+    // Where its text stands: the cells a change blanked around it tell
+    // nothing, so they decide neither a menu's items nor what a prompt tells.
+    while (toldBlank(page, row, changed.from)) ++changed.from;
+    while (toldBlank(page, row, changed.to - 1)) --changed.to;
     places.push_back({row, changed.from, changed.to});
   }
   told_ = page;

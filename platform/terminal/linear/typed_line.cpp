@@ -8,6 +8,7 @@
 
 #include "terminal/codec/key_decoder.h"
 #include "terminal/interface/bios_keys.h"
+#include "text/blanks.h"
 
 namespace quellmark::linear {
 
@@ -56,15 +57,8 @@ std::string lowered(std::string_view text) {
   return out;
 }
 
-std::string_view trimmed(std::string_view text) {
-  const auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 TypedLine ofWord(std::string_view line, const Wait& wait) {
-  const std::string word = lowered(trimmed(line));
+  const std::string word = lowered(trimBlanks(line));
   if (word == "/again") return {TypedLine::Kind::kAgain, {}};
   if (word == "/help") return {TypedLine::Kind::kHelp, {}};
   // Escape at a menu or in a form's field can end the program or drop the

@@ -18,6 +18,12 @@ constexpr int kMaxFieldWidth = 79;
 constexpr unsigned char kEnterCharacter = 13;
 constexpr unsigned char kEscapeCharacter = 27;
 
+// The characters a field takes, those of a US keyboard; it refuses control
+// characters other than Enter and Escape, and codes 127 to 255.
+constexpr bool fieldTakes(unsigned char ch) {
+  return ch >= 32 && ch <= 126;
+}
+
 struct FieldEditor {
   std::array<char, kMaxFieldWidth> cells{};
   int width = 1;

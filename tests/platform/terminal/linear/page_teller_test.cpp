@@ -99,6 +99,26 @@ TEST(PageTeller, AMenuTellsItsItemsOnOneLineTheHighlightedOneMarked) {
             (Lines{"2 Create a Worksheet for Court (highlighted)"}));
 }
 
+// Where the rows held longer text before, the cells a menu blanks around
+// its items do not make them lines of their own, nor does telling the
+// whole page again.
+TEST(PageTeller, AMenuOverLongerTextOrToldAgainIsStillOneLine) {
+  PageTeller teller;
+  VideoPage page{};
+  put(page, 10, 5, "a help screen's line, longer than any item of the menu drawn over it");
+  put(page, 12, 5, "and another one, just as long, that the menu's second item replaces");
+  teller.atWait(page, at(24, 0), Wait{});
+  page = VideoPage{};
+  put(page, 10, 27, "1 General Operation Information", 0x68);
+  put(page, 12, 27, "2 Quick Calculation Screen", 0x0E);
+  const Wait menu{Wait::Kind::kMenu, 10, 27, 0, 31};
+  const Lines items{
+      "1 General Operation Information (highlighted); 2 Quick Calculation Screen (Enter chooses "
+      "the highlighted item, or type an item's first character)"};
+  EXPECT_EQ(teller.atWait(page, kParked, menu), items);
+  EXPECT_EQ(teller.atWait(page, kParked, menu, true), items);
+}
+
 TEST(PageTeller, AFieldIsToldWithItsWholeLabelItsTextAndItsWidth) {
   PageTeller teller;
   VideoPage page{};
