@@ -1,5 +1,7 @@
 #include "app/calculate/case_fields.h"
 
+#include "text/blanks.h"
+
 namespace quellmark::calculate {
 
 namespace {
@@ -7,16 +9,6 @@ namespace {
 // Room for the eight figures and a few columns passed through, reserved
 // at once.
 constexpr std::size_t kRoomForFields = 12;
-
-bool isBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
-std::string_view trimBlanks(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // Where the quoted field that opens at `open` closes, or npos when it does
 // not. Two quotes inside stand for one.

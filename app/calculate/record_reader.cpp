@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+#include "text/blanks.h"
+
 namespace quellmark::calculate {
 
 namespace {
@@ -48,7 +50,7 @@ void QuoteScan::take(char c) {
     markLeft_ = 0;
   }
   if (comment_) return;
-  const bool blank = c == ' ' || c == '\t';
+  const bool blank = isBlank(c);
   if (!begun_ && !blank) {
     begun_ = true;
     if (c == '#') {

@@ -1,5 +1,5 @@
-// The blanks of a typed line: a space or a tab, where a word or an entry
-// ends.
+// The blanks of a typed line or a case's line: a space or a tab, where a
+// word, an entry or a figure ends.
 #pragma once
 
 #include <string_view>
