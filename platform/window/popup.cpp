@@ -1,7 +1,7 @@
 #include "window/popup.h"
 
-#include <cctype>
 #include <cstring>
+#include <string_view>
 
 #include "terminal/interface/bios_keys.h"
 
@@ -18,12 +18,15 @@ void drawItem(const pmenu& menu, int index, unsigned char attr) {
   writeInterior(menu.wpsave, item.r, item.c, item.t, attr);
 }
 
-// A wait for the menu's choice, with where the highlighted item stands.
+// A wait for the menu's choice, with where the highlighted item stands and
+// the characters that choose an item.
 Wait choiceWait(const pmenu& menu, int index) {
   const mitem& item = menu.scrn[index];
   const ScreenRect& in = menu.wpsave->interior;
-  return {Wait::Kind::kMenu, in.top + item.r, in.left + item.c, 0,
-          static_cast<int>(std::strlen(item.t))};
+  Wait wait{Wait::Kind::kMenu, in.top + item.r, in.left + item.c, 0,
+            static_cast<int>(std::strlen(item.t))};
+  for (int choice = menu.fm; choice <= menu.lm; ++choice) wait.choices += menu.scrn[choice].t[0];
+  return wait;
 }
 
 void closeMenu(pmenu& menu) {
@@ -48,7 +51,8 @@ int wn_popup(int mode, int row, int col, int width, int height, int atrib, int b
   int current = menu->lndx < menu->fm || menu->lndx > menu->lm ? menu->fm : menu->lndx;
   for (;;) {
     drawItem(*menu, current, highlightAttribute(interior));
-    pc().expect(choiceWait(*menu, current));
+    const Wait wait = choiceWait(*menu, current);
+    pc().expect(wait);
     const KeyCode key = v_getch();
     switch (key) {
       case keys::kEscape:
@@ -73,13 +77,10 @@ int wn_popup(int mode, int row, int col, int width, int height, int atrib, int b
       default:
         break;
     }
-    const int typed = std::toupper(keys::characterOf(key));
-    for (int index = menu->fm; index <= menu->lm; ++index) {
-      if (typed != 0 && static_cast<unsigned char>(menu->scrn[index].t[0]) == typed) {
-        drawItem(*menu, current, interior);
-        current = index;
-        break;
-      }
+    const std::size_t chosen = menuChoice(wait.choices, keys::characterOf(key));
+    if (chosen != std::string_view::npos) {
+      drawItem(*menu, current, interior);
+      current = menu->fm + static_cast<int>(chosen);
     }
   }
 }

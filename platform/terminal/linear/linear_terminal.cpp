@@ -62,6 +62,18 @@ bool isYes(std::string_view answer) {
   return !answer.empty() && std::tolower(static_cast<unsigned char>(answer.front())) == 'y';
 }
 
+// A menu line none of whose characters chooses an item: its Enter would
+// choose the highlighted item without a word.
+std::string noSuchItem(std::string_view choices) {
+  std::string named;
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    if (i > 0) named += i + 1 == choices.size() ? " or " : ", ";
+    named += choices[i];
+  }
+  return "(refused: no item starts with that; type " + named +
+         ", or an empty line for the highlighted item)";
+}
+
 }  // namespace
 
 struct LinearTerminal::State {
@@ -271,6 +283,9 @@ void LinearTerminal::waitForKeys(std::deque<KeyCode>& queue, const Wait& wait) {
         break;
       case linear::TypedLine::Kind::kNotUnderstood:
         s.tell(kNotUnderstood);
+        break;
+      case linear::TypedLine::Kind::kNoSuchItem:
+        s.tell(noSuchItem(wait.choices));
         break;
     }
   }

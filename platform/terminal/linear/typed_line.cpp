@@ -95,6 +95,12 @@ TypedLine ofText(std::string_view text, const Wait& wait, bool utf8) {
   if (text.empty()) return {TypedLine::Kind::kKeys, {keys::kEnter}};
   const std::vector<KeyCode> typed = keysOfText(text, wait.kind != Wait::Kind::kField, utf8);
   if (typed.empty()) return {TypedLine::Kind::kNotUnderstood, {}};
+  if (wait.kind == Wait::Kind::kMenu && !wait.choices.empty() &&
+      std::none_of(typed.begin(), typed.end(), [&](KeyCode key) {
+        return menuChoice(wait.choices, keys::characterOf(key)) != std::string_view::npos;
+      })) {
+    return {TypedLine::Kind::kNoSuchItem, {}};
+  }
   TypedLine answer{TypedLine::Kind::kKeys, {}};
   switch (wait.kind) {
     case Wait::Kind::kKey:

@@ -20,12 +20,14 @@ KeyCode key(char ch) {
   return *keys::keyForCharacter(static_cast<unsigned char>(ch));
 }
 
-// The fields of these cases are three cells wide.
+// The fields of these cases are three cells wide; the menus' items start
+// with 1, 2, 3 and E.
 constexpr int kFieldWidth = 3;
 
 Wait waitOf(WaitKind kind) {
   Wait wait{kind};
   if (kind == WaitKind::kField) wait.width = kFieldWidth;
+  if (kind == WaitKind::kMenu) wait.choices = "123E";
   return wait;
 }
 
@@ -86,6 +88,20 @@ INSTANTIATE_TEST_SUITE_P(
                  WaitKind::kMenu,
                  Kind::kKeys,
                  {key('2'), keys::kEnter}},
+        // Its Enter would choose the highlighted item, which the line did
+        // not ask for.
+        LineCase{"ALineThatChoosesNoItemIsRefused", "9", WaitKind::kMenu, Kind::kNoSuchItem, {}},
+        LineCase{"BlanksChooseNoItem", "  ", WaitKind::kMenu, Kind::kNoSuchItem, {}},
+        LineCase{"OneCharacterThatChoosesIsEnough",
+                 "92",
+                 WaitKind::kMenu,
+                 Kind::kKeys,
+                 {key('9'), key('2'), keys::kEnter}},
+        LineCase{"ALowerCaseLetterChoosesAsTheMenuReadsIt",
+                 "e",
+                 WaitKind::kMenu,
+                 Kind::kKeys,
+                 {key('e'), keys::kEnter}},
         LineCase{
             "AWordAloneAtAMenuIsItsKeyAlone", "/down", WaitKind::kMenu, Kind::kKeys, {keys::kDown}},
         LineCase{"WordCaseBlind", "/PgDn", WaitKind::kKey, Kind::kKeys, {keys::kPageDown}},

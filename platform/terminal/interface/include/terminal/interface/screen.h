@@ -4,8 +4,10 @@
 #pragma once
 
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quellmark {
 
@@ -77,7 +79,17 @@ struct Wait {
   // Why what was typed last was refused, where the layer that refused it
   // says: told beside the beep.
   std::string refusal{};
+  // A menu: the first character of each item a key can choose, in the
+  // menu's order; a typed character chooses the item it starts.
+  std::string choices{};
   bool operator==(const Wait&) const = default;
 };
+
+// The place in a menu's choices of the item a typed character chooses,
+// upper-cased as the menu compares it, or npos where it chooses none.
+inline std::size_t menuChoice(std::string_view choices, unsigned char ch) {
+  if (ch == 0) return std::string_view::npos;
+  return choices.find(static_cast<char>(std::toupper(ch)));
+}
 
 }  // namespace quellmark

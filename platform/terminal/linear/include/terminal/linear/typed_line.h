@@ -17,6 +17,7 @@ struct TypedLine {
     kAgain,          // tell the whole page again
     kHelp,           // list the words
     kNotUnderstood,  // a word that is none, or a line with nothing to type
+    kNoSuchItem,     // at a menu, text whose characters choose no item
   };
   Kind kind = Kind::kKeys;
   std::vector<KeyCode> keys;
@@ -34,9 +35,9 @@ struct TypedLine {
 // characters as keys, then Enter; in a field, the field emptied first with
 // the keys the form takes (Home, then Del for each cell), so that the line
 // is the field's new text; where one key is waited for, its first character
-// alone. An empty line is Enter. Escape sequences and other control
-// characters in text are dropped: only the words name keys without a
-// character.
+// alone. An empty line is Enter; at a menu, text that chooses no item is
+// refused, where its Enter would choose the highlighted one unasked. Escape sequences and other
+// control characters in text are dropped: only the words name keys without a character.
 TypedLine readTypedLine(std::string_view line, const Wait& wait, bool utf8);
 
 // The keys that empty a field of the given width and leave it there.
