@@ -33,9 +33,13 @@ TEST(WaitKinds, EachWaitSaysWhatItTakes) {
   EXPECT_EQ(placeOf(menuWaits[0].wait), Wait{});  // the opening screen's getch
   // The main menu's first item, "1 Quick Calculation Screen     ", at
   // interior (6, 12) of the window at row 3, column 14; then the second,
-  // on the same page.
-  EXPECT_EQ(placeOf(menuWaits[1].wait), (Wait{Wait::Kind::kMenu, 10, 27, 0, 31}));
-  EXPECT_EQ(placeOf(menuWaits[2].wait), (Wait{Wait::Kind::kMenu, 12, 27, 0, 31}));
+  // on the same page. Its items start with 1, 2 and 3.
+  Wait first{Wait::Kind::kMenu, 10, 27, 0, 31};
+  first.choices = "123";
+  Wait second = first;
+  second.row = 12;
+  EXPECT_EQ(placeOf(menuWaits[1].wait), first);
+  EXPECT_EQ(placeOf(menuWaits[2].wait), second);
   EXPECT_NE(menuWaits[0].wait.page, menuWaits[1].wait.page) << "the menu's window opened";
   EXPECT_EQ(menuWaits[1].wait.page, menuWaits[2].wait.page);
 
